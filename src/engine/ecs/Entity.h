@@ -1,0 +1,80 @@
+// A handle to one entity, cheap to copy. It reads as none once the entity is destroyed, also when its slot is reused:
+// it then holds no kind, and reading or changing a record is an error. Each context derives its own entity class,
+// which gives these operations their names (see Kinds.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "engine/ecs/Matcher.h"
+
+namespace engine::ecs {
+
+class EntityStore;
+
+// Where an entity lives. Slots stay in place for as long as their store does.
+struct EntitySlot {
+    EntityStore* store = nullptr;
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    int creationIndex = 0;
+    bool inUse = false;
+    KindSet kinds = 0;
+    std::array<void*, MaxKinds> records{};
+};
+
+class Entity {
+public:
+    Entity() = default;
+    explicit Entity(EntitySlot& slot) : _slot(&slot), _generation(slot.generation) {}
+
+    explicit operator bool() const { return _slot != nullptr && _slot->generation == _generation; }
+    bool operator==(const Entity&) const = default;
+
+    // Counts the entities made since the context was last reset.
+    int creationIndex() const { return slot().creationIndex; }
+
+    // Destroying an entity that is already gone does nothing.
+    void Destroy() const;
+
+    template <class EntityType>
+    EntityType As() const {
+        return *this ? EntityType(*_slot) : EntityType();
+    }
+
+protected:
+    bool Has(int kind) const { return *this && (_slot->kinds & KindBit(kind)) != 0; }
+
+    template <class Record>
+    Record& Get(int kind) const {
+        if (!Has(kind)) FailToGet(kind);
+        return *static_cast<Record*>(_slot->records[kind]);
+    }
+
+    template <class Record, class... Fields>
+    void Add(int kind, Fields&&... fields) const {
+        Record record(std::forward<Fields>(fields)...);
+        *static_cast<Record*>(Attach(kind)) = std::move(record);
+    }
+
+    template <class Record, class... Fields>
+    void Replace(int kind, Fields&&... fields) const {
+        Record record(std::forward<Fields>(fields)...);
+        *static_cast<Record*>(Reattach(kind)) = std::move(record);
+    }
+
+    void Remove(int kind) const;
+    void SetFlag(int kind, bool value) const;
+
+private:
+    EntitySlot& slot() const;
+    void* Attach(int kind) const;
+    void* Reattach(int kind) const;
+    [[noreturn]] void FailToGet(int kind) const;
+
+    EntitySlot* _slot = nullptr;
+    std::uint32_t _generation = 0;
+};
+
+}  // namespace engine::ecs
