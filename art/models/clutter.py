@@ -79,7 +79,8 @@ def haystack():
 
 def wheel(radius, color=WOOD_DARK):
     """Turns about the x axis."""
-    return (cylinder(radius, 0.1, color) + cylinder(radius * 0.3, 0.16, IRON, 5).at(y=-0.03)).at(y=-0.05).turned(roll=90)
+    hub = cylinder(radius * 0.3, 0.16, IRON, 5).at(y=-0.08)
+    return (cylinder(radius, 0.1, color).at(y=-0.05) + hub).turned(roll=90)
 
 
 def target():

@@ -22,9 +22,9 @@ def _unshaded(mesh):
 def _missile(length, thickness, shaft, feathers):
     tail, tip = -length / 2, length / 2
     head = beam((0, 0, tip - thickness * 4), (0, 0, tip), thickness * 2.6, STEEL, tip=0)
-    vane = polygon([(0, 0, tail + length * 0.35), (thickness * 2.6, 0, tail - 0.05), (0, 0, tail)], feathers).two_sided()
-    return beam((0, 0, tail), (0, 0, tip - thickness * 4), thickness, shaft) + head + join(
-        vane.turned(roll=90 * i) for i in range(4))
+    vane = polygon([(0, 0, tail + length * 0.35), (thickness * 2.6, 0, tail - 0.05), (0, 0, tail)], feathers)
+    fletching = join(vane.two_sided().turned(roll=90 * i) for i in range(4))
+    return beam((0, 0, tail), (0, 0, tip - thickness * 4), thickness, shaft) + head + fletching
 
 
 def _coin():

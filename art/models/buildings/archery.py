@@ -22,13 +22,15 @@ def _lodge(ridge=None):
 
 
 def _bow_sign():
-    limb = beam((0, 0.25, 0), (0.25, 0.17, 0), 0.08, WOOD_DARK) + beam((0.25, 0.17, 0), (0.45, -0.05, 0), 0.07, WOOD_DARK)
-    return (limb + beam((0, -0.05, 0), (0.45, -0.05, 0), 0.03, PLASTER)).paired() + beam(
-        (0, -0.2, 0.03), (0, 0.5, 0.03), 0.09, GOLD, tip=0.02)
+    limb = (beam((0, 0.25, 0), (0.25, 0.17, 0), 0.08, WOOD_DARK)
+            + beam((0.25, 0.17, 0), (0.45, -0.05, 0), 0.07, WOOD_DARK))
+    return ((limb + beam((0, -0.05, 0), (0.45, -0.05, 0), 0.03, PLASTER)).paired()
+            + beam((0, -0.2, 0.03), (0, 0.5, 0.03), 0.09, GOLD, tip=0.02))
 
 
 def _arrow_barrel():
-    arrow = beam((0, 0.5, 0.08), (0, 0.95, 0.16), 0.04, WOOD_LIGHT) + beam((0, 0.85, 0.14), (0, 1.05, 0.18), 0.1, THEIRS, 3)
+    arrow = (beam((0, 0.5, 0.08), (0, 0.95, 0.16), 0.04, WOOD_LIGHT)
+             + beam((0, 0.85, 0.14), (0, 1.05, 0.18), 0.1, THEIRS, 3))
     return barrel() + arrow.around(4)
 
 

@@ -49,7 +49,8 @@ def _upgraded():
 
 def looks():
     return {
-        "plot": assemble(works.plot(_WIDTH, _DEPTH) + spear_rack().at(0.7, 0, -0.7) + training_dummy().at(-0.9, 0, -0.5)),
+        "plot": assemble(works.plot(_WIDTH, _DEPTH) + spear_rack().at(0.7, 0, -0.7)
+                         + training_dummy().at(-0.9, 0, -0.5)),
         "site": assemble(works.site(_WIDTH, _DEPTH)),
         "built": assemble(_built(), flying_flag((-1.3, 2.8, _HALL_Z), 1.6)),
         "upgrading": assemble(_built() + works.scaffold(_HALL_WIDTH, 2.6, _HALL_DEPTH + 0.6).at(z=_HALL_Z + 0.2)),

@@ -33,7 +33,8 @@ def _post(grand):
 def _bridge(grand):
     span = 2 * _HALF_WAY + 0.3
     haunch = plate([(1.95, 0), (1.1, 0), (1.95, -0.75)], 0.8, STONE_DARK).paired()
-    deck = box(span, 0.6, 0.9, STONE).topped(parts.PAVING) + box(span, 0.14, 1, GOLD if grand else STONE_DARK).at(y=-0.02)
+    deck = (box(span, 0.6, 0.9, STONE).topped(parts.PAVING)
+            + box(span, 0.14, 1, GOLD if grand else STONE_DARK).at(y=-0.02))
     teeth = parts.merlons(3.2, 4, 0.32, 0.2).at(0, 0.6, 0.36).around(2)
     arms = parts.shield(0.85 if grand else 0.7).at(0, 0.25, 0.48).around(2)
     return (haunch + deck + teeth + arms).at(y=_CLEARANCE)

@@ -30,7 +30,8 @@ def _axe_in_stump():
 def _yard():
     bench = box(2.3, 0.12, 0.62, WOOD_LIGHT).at(y=0.45) + box(0.14, 0.45, 0.56, WOOD_DARK).at(x=0.95).paired()
     work = log(1).turned(yaw=90).at(0.95, 0.57, 0) + plank_stack(0.7, 2).turned(yaw=90).at(-0.9, 0.57, 0)
-    return (works.yard(_SIZE, _SIZE) + (bench + work).at(_SAW[0], 0, _SAW[2]) + log_pile(1.7).scaled(0.9).at(-1.25, 0, -0.6)
+    return (works.yard(_SIZE, _SIZE) + (bench + work).at(_SAW[0], 0, _SAW[2])
+            + log_pile(1.7).scaled(0.9).at(-1.25, 0, -0.6)
             + _axe_in_stump().at(-1.4, 0, 0.85))
 
 
@@ -60,7 +61,8 @@ def _upgraded():
 def looks():
     saw = spinning("saw", _saw_blade(), _SAW, turns=3)
     return {
-        "plot": assemble(works.plot(_SIZE, _SIZE) + _axe_in_stump().at(0.7, 0, -0.6) + log_pile(1.3, 2).at(-0.7, 0, -0.5)),
+        "plot": assemble(works.plot(_SIZE, _SIZE) + _axe_in_stump().at(0.7, 0, -0.6)
+                         + log_pile(1.3, 2).at(-0.7, 0, -0.5)),
         "site": assemble(works.site(_SIZE, _SIZE)),
         "built": assemble(_built(), saw),
         "upgrading": assemble(_built() + works.scaffold(2.1, 2.2, 1.7).at(*_CABIN)),

@@ -15,7 +15,8 @@ _WINDING_WHEEL = (0, 3.55, -0.7)
 
 
 def _crag():
-    masses = ((1.5, 0, 0.5, -0.65), (1, 1.05, 0, -0.5), (1.05, -1, 0.1, -0.7), (0.5, 1.3, 0, 0.35), (0.45, -1.25, 0, 0.3))
+    masses = ((1.5, 0, 0.5, -0.65), (1, 1.05, 0, -0.5), (1.05, -1, 0.1, -0.7), (0.5, 1.3, 0, 0.35),
+              (0.45, -1.25, 0, 0.3))
     rocks = join(stone(radius, _CRAG, seed).scaled(0.9, 1.15, 0.75).at(*place)
                  for seed, (radius, *place) in enumerate(masses))
     return rocks.topped(rgb("b4b6bf"), 0.8).mottled(0.04)
@@ -55,7 +56,8 @@ def _winding_wheel():
 
 def _upgraded():
     _, height, z = _WINDING_WHEEL
-    trestle = beam((0.85, 1, 0.45), (0.08, height, 0.2), 0.16, WOOD).paired() + box(1.1, 0.14, 0.14, WOOD_LIGHT).at(0, 2.5, 0.32)
+    trestle = (beam((0.85, 1, 0.45), (0.08, height, 0.2), 0.16, WOOD).paired()
+               + box(1.1, 0.14, 0.14, WOOD_LIGHT).at(0, 2.5, 0.32))
     rope = beam((0.62, height, 0), (0.62, 1.6, 0), 0.05, BURLAP) + beam((0, height, -0.3), (0, height, 0.3), 0.14, IRON)
     vein = cone(0.14, 0.55, GOLD, 4).turned(pitch=25).around(3)
     porch = parts.tiled_roof(1, 0.45, 1.9, OURS, GOLD).turned(yaw=90).at(0, 1.55, 0.3)

@@ -37,7 +37,7 @@ def _fortified_body():
 def _archer():
     trunk = cylinder(0.36, 0.75, OURS, 6, top=0.3) + box(0.42, 0.36, 0.42, SKIN).at(y=0.75)
     helmet = (cylinder(0.44, 0.06, STEEL, top=0.32) + dome(0.32, 0.3, STEEL, 8)).at(y=1.05)
-    bow = (beam((0, 0, 0.62), (0, 0.55, 0.42), 0.07, WOOD_LIGHT) + beam((0, 0, 0.62), (0, -0.55, 0.42), 0.07, WOOD_LIGHT))
+    bow = join(beam((0, 0, 0.62), (0, y, 0.42), 0.07, WOOD_LIGHT) for y in (-0.55, 0.55))
     arm = beam((0.3, 0.62, 0), (0.25, 0.72, 0.6), 0.17, OURS)
     return trunk + helmet + cone(0.08, 0.3, OURS, 4).at(y=1.33) + arm + bow.turned(roll=-25).at(0.25, 0.75, 0)
 
@@ -45,8 +45,8 @@ def _archer():
 def _ballista():
     limb = beam((0, 0, 0.55), (0.55, 0, 0.45), 0.15, WOOD_DARK) + beam((0.55, 0, 0.45), (0.95, 0, 0.1), 0.13, GOLD)
     string = beam((0.95, 0, 0.1), (0, 0.08, -0.55), 0.04, PLASTER)
-    bolt = beam((0, 0.16, -0.55), (0, 0.16, 0.85), 0.08, WOOD_LIGHT) + beam((0, 0.16, 0.85), (0, 0.16, 1.25), 0.2, STEEL,
-                                                                             tip=0)
+    bolt = (beam((0, 0.16, -0.55), (0, 0.16, 0.85), 0.08, WOOD_LIGHT)
+            + beam((0, 0.16, 0.85), (0, 0.16, 1.25), 0.2, STEEL, tip=0))
     weapon = beam((0, 0, -0.75), (0, 0, 0.8), 0.24, WOOD) + (limb + string).paired() + bolt
     return cylinder(0.4, 0.8, IRON, 6, top=0.15) + weapon.turned(pitch=-8).at(y=0.9)
 

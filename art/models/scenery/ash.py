@@ -16,21 +16,23 @@ _EMBER = rgb("ff5a26")
 
 def _basalt_columns():
     heights = (3.4, 2.2, 3.9, 1.4, 2.8, 1.9)
-    ring = join(nature.column(0.95, height, _BASALT).at(*vectors.polar(1.62, 60 * i)) for i, height in enumerate(heights))
+    ring = join(nature.column(0.95, height, _BASALT).at(*vectors.polar(1.62, 60 * i))
+                for i, height in enumerate(heights))
     return (nature.column(0.95, 4.6, _BASALT) + ring).topped(_CINDER).mottled(0.09)
 
 
 def _vent():
     profile = [(3, -0.5), (1.9, 1), (1.2, 2.4), (0.9, 2.3), (0.75, 2), (0, 2.05)]
     crater = lathe(profile, [_BASALT, _CHAR, _EMBER, FIRE, GOLD], 7, caps=False).roughened(0.12).mottled(0.07)
-    stream = beam((0, 2.3, 1.05), (0.2, 1, 1.75), 0.32, FIRE) + beam((0.2, 1, 1.75), (0, -0.2, 2.6), 0.34, _EMBER, tip=0.55)
+    stream = (beam((0, 2.3, 1.05), (0.2, 1, 1.75), 0.32, FIRE)
+              + beam((0.2, 1, 1.75), (0, -0.2, 2.6), 0.34, _EMBER, tip=0.55))
     return crater + stream + stream.turned(yaw=103) + flames(1.3).at(y=2)
 
 
 def _dark_shrine():
     base = box(3.2, 0.9, 3.2, _BASALT).at(y=-0.5) + box(2.3, 0.4, 2.3, _CINDER).at(y=0.4)
-    horn = beam((1.3, 0.3, 1.3), (1.55, 2, 1.55), 0.5, _CHAR, tip=0.36) + beam((1.55, 1.95, 1.55), (1, 3.4, 1), 0.36,
-                                                                               _CHAR, tip=0)
+    horn = (beam((1.3, 0.3, 1.3), (1.55, 2, 1.55), 0.5, _CHAR, tip=0.36)
+            + beam((1.55, 1.95, 1.55), (1, 3.4, 1), 0.36, _CHAR, tip=0))
     pillar = box(1.1, 2.4, 1.1, _BASALT) + architecture.hanging(0.7, 1.6, THEIRS).at(0, 2.2, 0.52).around(4)
     return base + horn.around(4) + pillar.at(y=0.8) + flames(1.7).at(y=3.2)
 

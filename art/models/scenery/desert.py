@@ -39,8 +39,8 @@ def _acacia():
 
 
 def _prickly_pear():
-    return dome(0.42, 0.7, _CACTUS, 6).mottled(0.08) + dome(0.28, 0.45, _CACTUS, 5).at(0.55, 0, 0.2) + cone(
-        0.14, 0.14, _BLOSSOM, 4).at(y=0.66)
+    return (dome(0.42, 0.7, _CACTUS, 6).mottled(0.08) + dome(0.28, 0.45, _CACTUS, 5).at(0.55, 0, 0.2)
+            + cone(0.14, 0.14, _BLOSSOM, 4).at(y=0.66))
 
 
 def _obelisk():
@@ -53,13 +53,16 @@ def _obelisk():
 
 def _skeleton():
     def rib(size, z):
-        bend = beam((0, 1.9, 0), (0.95, 1.5, 0), 0.2, _BONE) + beam((0.9, 1.55, 0), (1.3, -0.3, 0.15), 0.2, _BONE, tip=0.1)
+        bend = (beam((0, 1.9, 0), (0.95, 1.5, 0), 0.2, _BONE)
+                + beam((0.9, 1.55, 0), (1.3, -0.3, 0.15), 0.2, _BONE, tip=0.1))
         return bend.paired().scaled(size).at(z=z)
 
     ribs = join(rib(size, 0.6 - 0.7 * i) for i, size in enumerate((0.9, 1, 0.9, 0.7)))
-    spine = beam((0, 1.8, 0.8), (0, 1.6, -1.2), 0.28, _BONE) + beam((0, 1.6, -1.2), (0.4, -0.1, -3), 0.28, _BONE, tip=0.1)
+    spine = (beam((0, 1.8, 0.8), (0, 1.6, -1.2), 0.28, _BONE)
+             + beam((0, 1.6, -1.2), (0.4, -0.1, -3), 0.28, _BONE, tip=0.1))
     horn = beam((0.4, 0.7, 0), (1.1, 1.5, -0.2), 0.26, _BONE, tip=0) + ball(0.17, INK, 4, 2).at(0.3, 0.72, 0.45)
-    skull = box(1.1, 0.8, 1, _BONE, top=(0.9, 0.8)) + box(0.7, 0.45, 0.9, _BONE, top=(0.5, 0.8)).at(z=0.85) + horn.paired()
+    skull = (box(1.1, 0.8, 1, _BONE, top=(0.9, 0.8)) + box(0.7, 0.45, 0.9, _BONE, top=(0.5, 0.8)).at(z=0.85)
+             + horn.paired())
     return (ribs + spine + skull.at(z=1.7)).turned(yaw=50)
 
 

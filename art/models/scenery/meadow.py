@@ -23,7 +23,8 @@ def _stone_circle():
 def _well():
     ring = lathe([(0.95, -0.3), (0.95, 0.8), (0.65, 0.8), (0.65, 0.4)], [STONE_DARK, STONE, STONE_DARK], caps=False)
     frame = box(0.15, 2, 0.15, WOOD).at(x=0.85).paired() + beam((-0.85, 1.5, 0), (0.85, 1.5, 0), 0.16, WOOD)
-    well = ring.mottled() + disc(0.65, WATER, 8).at(y=0.45) + frame + architecture.tiled_roof(2.1, 0.5, 1.2, TILE).at(y=2)
+    well = (ring.mottled() + disc(0.65, WATER, 8).at(y=0.45) + frame
+            + architecture.tiled_roof(2.1, 0.5, 1.2, TILE).at(y=2))
     return (well + barrel().at(1.4, 0, 0.7) + haystack().scaled(1.5).at(-2, 0, -0.6) + fence(3.6).at(z=-1.7)
             + fence(2.2).turned(yaw=75).at(2.1, 0, -0.6))
 

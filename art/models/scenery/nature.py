@@ -86,15 +86,16 @@ def boulder(color, cap=None):
 
 
 def rock_cluster(color, cap=None):
-    rocks = stone(0.75, color, 2).scaled(1, 1.5, 1) + stone(0.5, color, 3).at(0.8, 0, 0.3) + stone(0.3, color, 4).at(
-        -0.5, 0, 0.7)
+    rocks = (stone(0.75, color, 2).scaled(1, 1.5, 1) + stone(0.5, color, 3).at(0.8, 0, 0.3)
+             + stone(0.3, color, 4).at(-0.5, 0, 0.7))
     return rocks.topped(cap, 0.75) if cap else rocks
 
 
 def cliff(strata, cap):
     """A flat-topped crag about five metres across, banded in the colours of `strata` from the bottom up."""
     def stack(radius, height, seed):
-        profile = [(radius * 1.15, -1.5), (radius, height * 0.4), (radius * 0.96, height * 0.72), (radius * 0.8, height),
+        profile = [(radius * 1.15, -1.5), (radius, height * 0.4), (radius * 0.96, height * 0.72),
+                   (radius * 0.8, height),
                    (0, height + 0.2)]
         return lathe(profile, [*strata, cap], 5, caps=False).roughened(radius * 0.11, seed).mottled(0.05, seed)
 

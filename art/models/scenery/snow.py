@@ -18,7 +18,8 @@ def _snowman():
 def _cabin():
     front = architecture.door(0.6, 1.2, WOOD_DARK).at(x=0.55) + architecture.lit_window().at(-0.55, 0.55, 0.04)
     roof = architecture.gabled(2.7, 1.1, 2.1, _SNOW, WOOD_LIGHT, _SNOW) + architecture.chimney(1.2).at(0.7, 0.3, -0.3)
-    house = architecture.footing(2.6, 2, 0.05) + architecture.log_walls(2.5, 1.6, 1.9) + front.at(z=1.12) + roof.at(y=1.6)
+    house = (architecture.footing(2.6, 2, 0.05) + architecture.log_walls(2.5, 1.6, 1.9) + front.at(z=1.12)
+             + roof.at(y=1.6))
     return house + log_pile(1.4).topped(_SNOW, 0.9).at(-2.1, 0, 0) + _snowman().at(2, 0, 1.6)
 
 
