@@ -1,0 +1,25 @@
+# The tests, and the two programs for developers that play the game through the same driver.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+# Tests read the shipped content from the source tree; they find it through this file, written beside them.
+file(CONFIGURE OUTPUT generated/SourceDirectory.h
+    CONTENT "#pragma once\ninline constexpr char kSourceDirectory[] = \"${PROJECT_SOURCE_DIR}\";\n")
+add_library(test_libraries INTERFACE)
+target_include_directories(test_libraries INTERFACE ${PROJECT_BINARY_DIR}/generated)
+target_link_libraries(test_libraries INTERFACE platform_libraries GTest::gmock)
+
+add_folder(LIBRARY support tests/support LINK content test_libraries)
+add_folder(PROGRAM engine_tests tests/engine LINK engine test_libraries GTest::gtest_main)
+add_folder(PROGRAM game_tests tests/game tests/content LINK support GTest::gtest_main)
+add_folder(PROGRAM playtest tools/playtest LINK support CLI11::CLI11)
+add_folder(PROGRAM benchmarks tools/benchmarks LINK support benchmark::benchmark_main)
+
+foreach(suite engine_tests game_tests)
+    if(TARGET ${suite})
+        target_precompile_headers(${suite} PRIVATE <gmock/gmock.h>)
+        gtest_discover_tests(${suite} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+    endif()
+endforeach()

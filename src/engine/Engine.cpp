@@ -1,0 +1,61 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routines.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Pointers.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine {
+
+/// Each may use those above it.
+struct Engine::Facilities {
+    explicit Facilities(const EngineOptions& options) : options(options) {}
+
+    EngineOptions options;
+    Clock clock;
+    Random random{options.seed};
+    Screen screen{options.screenWidth, options.screenHeight};
+
+    Pointers pointers;
+
+    Routines routines;
+    Tweens tweens;
+
+    Scene scene;
+    Assets assets;
+};
+
+Engine::Engine(const EngineOptions& options) : _facilities(std::make_unique<Facilities>(options)) {
+    _facilities->scene.unloaded.Bind([this] { _facilities->assets.Abandon(); });
+}
+
+// The scene goes first, while everything that its components use still exists.
+Engine::~Engine() {
+    _facilities->scene.Clear();
+}
+
+void Engine::Step(float realSeconds) {
+    Facilities& all = *_facilities;
+    all.clock.Advance(realSeconds);
+    all.pointers.Dispatch();
+
+    all.assets.FinishLoads();
+    all.scene.RunFirstFrames();
+    all.scene.RunFrames();
+    all.routines.Resume();
+
+    all.tweens.Advance();
+
+    all.scene.FinishFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused) _facilities->pointers.CancelAll();
+    _facilities->scene.NotifyPause(paused);
+}
+
+}  // namespace engine
