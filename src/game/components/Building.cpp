@@ -1,0 +1,26 @@
+#include "game/components/Building.h"
+
+namespace Game {
+
+Building::Building(Handle<BuildingController> newBuildingController, const BuildingSettings* newBuildingSettings,
+                   int newStructure, int newStructureMax, int newRepairsCount, int newDestructedCount,
+                   BuildingLevel newLevel)
+    : buildingController(newBuildingController),
+      buildingSettings(newBuildingSettings),
+      structure(newStructure),
+      structureMax(newStructureMax),
+      repairsCount(newRepairsCount),
+      destructedCount(newDestructedCount) {
+    setLevel(newLevel);
+}
+
+void Building::setLevel(BuildingLevel level) {
+    if (level == _level) return;
+    _level = level;
+}
+
+Resources Building::GetBuildCost() const {
+    return buildingSettings->buildCost * WrappingSum(destructedCount, 1);
+}
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+// Links a building's entity to its scene component and settings, and keeps its state of repair.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/Prelude.h"
+#include "game/data/Enums.h"
+#include "game/settings/BuildingSettings.h"
+
+namespace Game {
+
+class BuildingController;
+
+struct Building {
+    Handle<BuildingController> buildingController;
+    const BuildingSettings* buildingSettings = nullptr;
+    int structure = 0;
+    int structureMax = 0;
+    int repairsCount = 0;
+    int destructedCount = 0;
+
+    Building() = default;
+    Building(Handle<BuildingController> newBuildingController, const BuildingSettings* newBuildingSettings,
+             int newStructure, int newStructureMax, int newRepairsCount, int newDestructedCount,
+             BuildingLevel newLevel);
+
+    BuildingLevel level() const { return _level; }
+    // A change is passed on to the scene component, whose look follows it.
+    void setLevel(BuildingLevel level);
+
+    // Each destruction adds the first cost once more.
+    Resources GetBuildCost() const;
+
+private:
+    BuildingLevel _level = BuildingLevel::NotConstructed;
+};
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+// The flags that the player can buy and fly, all pictured in one texture.
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/SharedAssets.h"
+#include "engine/core/Math.h"
+#include "game/Prelude.h"
+#include "game/data/Enums.h"
+
+namespace Game {
+
+struct FlagsSettings {
+    struct Flag {
+        Vec2 offset{};  // of its picture in the texture
+        CurrencyType currencyType = CurrencyType::Coin;
+        int cost = 0;
+    };
+
+    TextureRef texture{};
+    std::vector<Flag> flags{};
+};
+
+}  // namespace Game

@@ -1,0 +1,32 @@
+// Ends every frame of the battle: drops one-frame data, destroys the entities whose work is done and releases the
+// objects that were given up. When the level is being left it tears it down and then returns to the main menu.
+#pragma once
+
+#include "game/world/System.h"
+
+namespace Game {
+
+class GameCleanupSystem : public System {
+public:
+    explicit GameCleanupSystem(GameContext& context);
+
+    void Cleanup() override;
+
+private:
+    void LeaveAfterFailedLoad();
+    void TearDownLevel();
+    void DropOneFrameData();
+    void DestroyFinishedEntities();
+    void ReleaseObjects();
+    void ReturnToMainMenu();
+
+    GameContext& _context;
+    GameGroup _unitGroup;
+    GameGroup _buildingGroup;
+    GameGroup _addressablesAssetGroup;
+    GameGroup _releasedGroup;
+    GameGroup _soundEffectGroup;
+    GameGroup _requestGroup;
+};
+
+}  // namespace Game
