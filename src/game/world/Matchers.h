@@ -6,24 +6,24 @@
 #include "engine/ecs/Matcher.h"
 #include "game/components/Entities.h"
 
-#define MATCHER(Kind, ...) ECS_MATCHER(Lookup, Kind)
+#define KIND_MATCHER(Kind, ...) ECS_MATCHER(Lookup, Kind)
 
 struct GameMatcher : engine::ecs::Matchers {
     using Lookup = GameComponentsLookup;
 
-    GAME_KINDS(MATCHER, MATCHER)
+    GAME_KINDS(KIND_MATCHER, KIND_MATCHER)
 };
 
 struct InputMatcher : engine::ecs::Matchers {
     using Lookup = InputComponentsLookup;
 
-    INPUT_KINDS(MATCHER, MATCHER)
+    INPUT_KINDS(KIND_MATCHER, KIND_MATCHER)
 };
 
 struct RenderingMatcher : engine::ecs::Matchers {
     using Lookup = RenderingComponentsLookup;
 
-    RENDERING_KINDS(MATCHER, MATCHER)
+    RENDERING_KINDS(KIND_MATCHER, KIND_MATCHER)
 };
 
-#undef MATCHER
+#undef KIND_MATCHER
