@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routines.h"
@@ -21,6 +22,7 @@ struct Engine::Facilities {
     Screen screen{options.screenWidth, options.screenHeight};
 
     Pointers pointers;
+    Audio audio;
 
     Routines routines;
     Tweens tweens;
@@ -55,6 +57,7 @@ void Engine::Step(float realSeconds) {
 
 void Engine::SetPaused(bool paused) {
     if (paused) _facilities->pointers.CancelAll();
+    _facilities->audio.SetPaused(paused);
     _facilities->scene.NotifyPause(paused);
 }
 
