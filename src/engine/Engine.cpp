@@ -7,7 +7,10 @@
 #include "engine/core/Routines.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Pointers.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/LocalServices.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -20,6 +23,9 @@ struct Engine::Facilities {
     Clock clock;
     Random random{options.seed};
     Screen screen{options.screenWidth, options.screenHeight};
+    Preferences preferences{options.folders.data};
+    Localization localization;
+    LocalServices services{options.folders, options.opensLinks};
 
     Pointers pointers;
     Audio audio;
@@ -45,6 +51,7 @@ void Engine::Step(float realSeconds) {
     all.clock.Advance(realSeconds);
     all.pointers.Dispatch();
 
+    all.services.Step(all.clock.unscaledDeltaTime());
     all.assets.FinishLoads();
     all.scene.RunFirstFrames();
     all.scene.RunFrames();
@@ -53,6 +60,7 @@ void Engine::Step(float realSeconds) {
     all.tweens.Advance();
 
     all.scene.FinishFrame();
+    all.preferences.Commit();
 }
 
 void Engine::SetPaused(bool paused) {

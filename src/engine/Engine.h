@@ -5,12 +5,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/storage/UserFolders.h"
+
 namespace engine {
 
 struct EngineOptions {
     std::uint64_t seed = 1;
     int screenWidth = 540;
     int screenHeight = 960;
+    UserFolders folders{};
+    /// Whether a link may start another application.
+    bool opensLinks = false;
 };
 
 class Engine {
