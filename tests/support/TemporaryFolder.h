@@ -45,4 +45,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace support
+}  // namespace support

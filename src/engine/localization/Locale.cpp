@@ -54,7 +54,8 @@ void CheckTranslation(const Captions& source, const Captions& translation, const
         caption.Require(translation.contains(key), fmt::format("has no translation in \"{}\"", code));
     for (const auto& [key, caption] : translation) {
         caption.Require(source.contains(key), "there is no such English caption");
-        caption.Require(ArgumentsOf(caption) == ArgumentsOf(source.at(key)), "its arguments differ from the English ones");
+        caption.Require(ArgumentsOf(caption) == ArgumentsOf(source.at(key)),
+                        "its arguments differ from the English ones");
     }
 }
 
@@ -70,7 +71,7 @@ Locale MakeLocale(const fs::path& folder, const Captions& source, const Captions
     return locale;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Locale> LoadLocales(const fs::path& folder) {
     const auto sourceFolder = folder / kSourceLanguage;
@@ -84,4 +85,4 @@ std::vector<Locale> LoadLocales(const fs::path& folder) {
     return locales;
 }
 
-} // namespace engine
+}  // namespace engine

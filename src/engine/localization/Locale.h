@@ -9,8 +9,8 @@
 namespace engine {
 
 struct Locale {
-    std::string code; // such as "de"
-    std::string name; // in the language itself, from the caption "language_name"
+    std::string code;  // such as "de"
+    std::string name;  // in the language itself, from the caption "language_name"
     std::map<std::string, std::string, std::less<>> texts;
 };
 
@@ -18,4 +18,4 @@ struct Locale {
 /// captions, with the same {0}, {1}... arguments; anything else is thrown as a ContentError.
 std::vector<Locale> LoadLocales(const std::filesystem::path& folder);
 
-} // namespace engine
+}  // namespace engine

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kSelectedLocaleKey = "selectedLocale";
 
-} // namespace
+}  // namespace
 
 void Localization::Initialize(std::vector<Locale> locales, std::string_view preferredCode) {
     _locales = std::move(locales);
@@ -53,4 +53,4 @@ std::string SystemLanguage() {
     return {};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -34,4 +34,4 @@ private:
 /// The code of the language that this process's environment asks for, such as "de"; empty when it names none.
 std::string SystemLanguage();
 
-} // namespace engine
+}  // namespace engine

@@ -8,4 +8,4 @@ std::string LocalizedString::Format(fmt::format_args args) const {
     return fmt::vformat(Localization::current().Text(key), args);
 }
 
-} // namespace engine
+}  // namespace engine

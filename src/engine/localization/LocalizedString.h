@@ -20,4 +20,4 @@ private:
     std::string Format(fmt::format_args args) const;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -18,7 +18,7 @@ struct AdNotifications {
     Event<> opened;
     Event<> openFailed;
     Event<> closed;
-    Event<> earned; // rewarded ads only: at most once for a showing, just before it closes
+    Event<> earned;  // rewarded ads only: at most once for a showing, just before it closes
 };
 
 struct PrivacyDialogColors {
@@ -55,4 +55,4 @@ private:
     std::array<AdNotifications, 2> _notifications;
 };
 
-} // namespace engine
+}  // namespace engine

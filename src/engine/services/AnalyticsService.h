@@ -46,4 +46,4 @@ public:
     virtual void SetUncaughtErrorsFatal(bool fatal) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

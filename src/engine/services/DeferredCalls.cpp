@@ -10,4 +10,4 @@ void DeferredCalls::Deliver() {
     for (const auto& call : std::exchange(_calls, {})) Guarded(call);
 }
 
-} // namespace engine
+}  // namespace engine

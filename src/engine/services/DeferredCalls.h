@@ -2,8 +2,8 @@
 // remote service would be.
 #pragma once
 
-#include <vector>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -18,4 +18,4 @@ private:
     std::vector<std::function<void()>> _calls;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -18,7 +18,7 @@ std::string ToLine(std::string_view kind, const AnalyticsEvent& event) {
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
-} // namespace
+}  // namespace
 
 void EventJournal::Append(std::string_view kind, const AnalyticsEvent& event) const {
     if (_folder.empty()) return;
@@ -34,4 +34,4 @@ void EventJournal::Append(std::string_view kind, const AnalyticsEvent& event) co
     std::ofstream(file, std::ios::app) << line;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -24,4 +24,4 @@ private:
     std::uintmax_t _sizeLimit;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ void LinkService::Open(std::string uri) {
         Log::Info("[Links] Could not open {}: {}", _lastOpened, SDL_GetError());
 }
 
-} // namespace engine
+}  // namespace engine

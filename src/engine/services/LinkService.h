@@ -20,4 +20,4 @@ private:
     std::string _lastOpened;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,7 +12,7 @@ bool TakeOne(int& count) {
     return count > 0 && count-- > 0;
 }
 
-} // namespace
+}  // namespace
 
 void LocalAds::Initialize() {
     _answers.Post([this] {
@@ -69,4 +69,4 @@ void LocalAds::Close() {
     _answers.Post([this, kind] { notifications(kind).closed(); });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -65,4 +65,4 @@ private:
     bool _debugViewOpen = false;
 };
 
-} // namespace engine
+}  // namespace engine

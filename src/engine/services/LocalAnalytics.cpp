@@ -23,4 +23,4 @@ void LocalAnalytics::ReportUncaughtError(std::string_view message) {
     _journal.Append("crash", {_fatal ? "fatal" : "non_fatal", {{"message", std::string(message)}}});
 }
 
-} // namespace engine
+}  // namespace engine

@@ -35,4 +35,4 @@ private:
     }};
 };
 
-} // namespace engine
+}  // namespace engine

@@ -3,11 +3,13 @@
 namespace engine {
 
 LocalServices::LocalServices(const UserFolders& folders, bool reachesDesktop)
-    : _journal(folders.state), mail(folders.config.empty() ? "" : folders.config / "mail.yaml"), links(reachesDesktop) {}
+    : _journal(folders.state),
+      mail(folders.config.empty() ? "" : folders.config / "mail.yaml"),
+      links(reachesDesktop) {}
 
 void LocalServices::Step(float realSeconds) {
     ads.Step(realSeconds);
     _answers.Deliver();
 }
 
-} // namespace engine
+}  // namespace engine

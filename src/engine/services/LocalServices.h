@@ -33,4 +33,4 @@ public:
     LinkService links;
 };
 
-} // namespace engine
+}  // namespace engine

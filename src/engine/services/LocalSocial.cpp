@@ -18,4 +18,4 @@ void LocalSocial::ReportActivation() {
     _journal.Append("activation", {"app_activated", {}});
 }
 
-} // namespace engine
+}  // namespace engine

@@ -27,4 +27,4 @@ private:
     int _activations = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -17,7 +17,7 @@ std::string MakeToken() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
-} // namespace
+}  // namespace
 
 void LocalStartup::Initialize() {
     _initialization = Progress::Running;
@@ -38,4 +38,4 @@ void LocalStartup::RegisterForPush() {
     });
 }
 
-} // namespace engine
+}  // namespace engine

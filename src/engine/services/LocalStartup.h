@@ -31,4 +31,4 @@ private:
     std::string _pushToken;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -35,7 +35,7 @@ MailAccount Parse(const std::filesystem::path& file) {
     return account;
 }
 
-} // namespace
+}  // namespace
 
 MailAccount MailAccount::Read(const std::filesystem::path& file) {
     try {
@@ -48,4 +48,4 @@ MailAccount MailAccount::Read(const std::filesystem::path& file) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

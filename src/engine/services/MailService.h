@@ -10,7 +10,7 @@ namespace engine {
 struct MailMessage {
     std::string senderName;
     std::string subject;
-    std::string body; // UTF-8
+    std::string body;  // UTF-8
 };
 
 class MailService : public Facility<MailService> {
@@ -21,4 +21,4 @@ public:
     virtual void Send(const MailMessage& message) = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -34,7 +34,8 @@ private:
 
 /// Drops whatever could end a header or a quoted name early.
 std::string HeaderText(std::string text) {
-    std::erase_if(text, [](unsigned char character) { return character < ' ' || character == '"' || character == '\\'; });
+    std::erase_if(text,
+                  [](unsigned char character) { return character < ' ' || character == '"' || character == '\\'; });
     return text;
 }
 
@@ -61,7 +62,7 @@ void SetBody(curl_mime* mime, std::string_view text) {
     Check(curl_mime_encoder(part, "base64"));
 }
 
-} // namespace
+}  // namespace
 
 void SmtpMail::Send(const MailMessage& message) {
     const auto account = MailAccount::Read(_accountFile);
@@ -89,4 +90,4 @@ void SmtpMail::Send(const MailMessage& message) {
     Check(curl_easy_perform(session.get()));
 }
 
-} // namespace engine
+}  // namespace engine

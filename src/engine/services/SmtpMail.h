@@ -25,4 +25,4 @@ private:
     std::filesystem::path _accountFile;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ public:
     virtual void ReportActivation() = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -30,4 +30,4 @@ public:
     Event<const std::string&> notificationReceived;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -25,4 +25,4 @@ FolderLock::~FolderLock() {
     close(_descriptor);
 }
 
-} // namespace engine
+}  // namespace engine

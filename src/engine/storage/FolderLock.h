@@ -24,4 +24,4 @@ private:
     int _descriptor = -1;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -40,14 +40,14 @@ public:
     /// None for anything that the store could not have written.
     std::optional<PreferenceValue> Value(int column) const {
         switch (sqlite3_column_type(_statement, column)) {
-        case SQLITE_INTEGER: {
-            const auto value = sqlite3_column_int64(_statement, column);
-            if (!std::in_range<int>(value)) return std::nullopt;
-            return static_cast<int>(value);
-        }
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_statement, column));
-        case SQLITE_TEXT: return Text(column);
-        default: return std::nullopt;
+            case SQLITE_INTEGER: {
+                const auto value = sqlite3_column_int64(_statement, column);
+                if (!std::in_range<int>(value)) return std::nullopt;
+                return static_cast<int>(value);
+            }
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_statement, column));
+            case SQLITE_TEXT: return Text(column);
+            default: return std::nullopt;
         }
     }
 
@@ -60,7 +60,7 @@ private:
     sqlite3_stmt* _statement = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& file, Mode mode)
     : _connection(nullptr, sqlite3_close) {
@@ -101,4 +101,4 @@ void PreferenceDatabase::Execute(const char* sql) {
     Statement(_connection.get(), sql).Step();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -28,4 +28,4 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
 };
 
-} // namespace engine
+}  // namespace engine

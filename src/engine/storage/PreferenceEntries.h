@@ -10,4 +10,4 @@ namespace engine {
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceEntries = std::map<std::string, PreferenceValue, std::less<>>;
 
-} // namespace engine
+}  // namespace engine

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFramesBetweenRetries = 30;
 
-} // namespace
+}  // namespace
 
 Preferences::Preferences(const std::filesystem::path& folder) {
     if (folder.empty()) return;
@@ -24,7 +24,8 @@ Preferences::~Preferences() {
     Commit();
 }
 
-template <class T> const T* Preferences::Find(std::string_view key) const {
+template <class T>
+const T* Preferences::Find(std::string_view key) const {
     const auto entry = _entries.find(key);
     return entry != _entries.end() ? std::get_if<T>(&entry->second) : nullptr;
 }
@@ -72,4 +73,4 @@ void Preferences::SaveChanges() {
     _valuesBeforeChange.clear();
 }
 
-} // namespace engine
+}  // namespace engine

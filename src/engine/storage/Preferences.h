@@ -33,7 +33,8 @@ public:
     void Commit();
 
 private:
-    template <class T> const T* Find(std::string_view key) const;
+    template <class T>
+    const T* Find(std::string_view key) const;
     void Set(std::string_view key, PreferenceValue value);
     void SaveChanges();
 
@@ -44,4 +45,4 @@ private:
     int _framesUntilRetry = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -24,7 +24,7 @@ fs::path WriteDraft(const fs::path& file, const PreferenceEntries& entries) {
     return draft;
 }
 
-} // namespace
+}  // namespace
 
 SaveFile::SaveFile(const fs::path& folder) : _file(folder / "progress.db"), _backup(folder / "progress.backup.db") {
     try {
@@ -107,4 +107,4 @@ void SaveFile::MoveDamagedSaveAside() {
     Log::Info("[Preferences] The damaged save is kept as {}", aside.string());
 }
 
-} // namespace engine
+}  // namespace engine

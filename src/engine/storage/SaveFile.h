@@ -29,8 +29,8 @@ private:
     std::filesystem::path _file;
     std::filesystem::path _backup;
     std::optional<FolderLock> _lock;
-    std::optional<PreferenceDatabase> _database; // none until the file is known to be sound
+    std::optional<PreferenceDatabase> _database;  // none until the file is known to be sound
     bool _damaged = false;
 };
 
-} // namespace engine
+}  // namespace engine

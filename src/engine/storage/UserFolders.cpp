@@ -16,7 +16,7 @@ std::filesystem::path Locate(const char* variable, const char* underHome, std::s
     return {};
 }
 
-} // namespace
+}  // namespace
 
 UserFolders UserFolders::FromEnvironment(std::string_view application) {
     return {.data = Locate("XDG_DATA_HOME", ".local/share", application),
@@ -28,4 +28,4 @@ UserFolders UserFolders::Under(const std::filesystem::path& root) {
     return {.data = root / "data", .state = root / "state", .config = root / "config"};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -7,9 +7,9 @@
 namespace engine {
 
 struct UserFolders {
-    std::filesystem::path data;   // saved progress
-    std::filesystem::path state;  // the event journal
-    std::filesystem::path config; // the mail account
+    std::filesystem::path data;    // saved progress
+    std::filesystem::path state;   // the event journal
+    std::filesystem::path config;  // the mail account
 
     /// The application's folders under the XDG base directories of this process's environment.
     static UserFolders FromEnvironment(std::string_view application);
@@ -18,4 +18,4 @@ struct UserFolders {
     static UserFolders Under(const std::filesystem::path& root);
 };
 
-} // namespace engine
+}  // namespace engine

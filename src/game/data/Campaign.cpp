@@ -11,4 +11,4 @@ int SavedChapter(std::size_t levelCount) {
     return std::clamp(engine::Preferences::current().GetInt(SavedKeys::kLastChapter), 0, LastChapterOf(levelCount) + 1);
 }
 
-} // namespace Game::Campaign
+}  // namespace Game::Campaign

@@ -26,4 +26,4 @@ constexpr int LastChapterOf(std::size_t levelCount) {
 /// The chapter that the menu opens on. It may lie one past the last, once the whole campaign has been won.
 int SavedChapter(std::size_t levelCount);
 
-} // namespace Game::Campaign
+}  // namespace Game::Campaign

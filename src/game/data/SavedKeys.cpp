@@ -57,4 +57,4 @@ float ReadVolume(std::string_view key) {
     return std::clamp(engine::Preferences::current().GetFloat(key, 1), 0.0f, 1.0f);
 }
 
-} // namespace Game::SavedKeys
+}  // namespace Game::SavedKeys

@@ -20,7 +20,7 @@ int Change(CurrencyType currency, std::int64_t amount) {
     return static_cast<int>(balance);
 }
 
-} // namespace
+}  // namespace
 
 int Balance(CurrencyType currency) {
     return std::max(engine::Preferences::current().GetInt(KeyOf(currency)), 0);
@@ -34,4 +34,4 @@ int Spend(CurrencyType currency, int price) {
     return Change(currency, -std::int64_t{price});
 }
 
-} // namespace Game::Wallet
+}  // namespace Game::Wallet

@@ -13,4 +13,4 @@ int Add(CurrencyType currency, int amount);
 /// Returns the new balance. The caller has tested that the balance covers the price.
 int Spend(CurrencyType currency, int price);
 
-} // namespace Game::Wallet
+}  // namespace Game::Wallet

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kMaxRetryDoublings = 6;
 
-} // namespace
+}  // namespace
 
 void AdvertisementManager::OnWake() {
     object().KeepAcrossScenes();
@@ -75,7 +75,8 @@ void AdvertisementManager::OnRewardAdEarned() {
     _rewardAdEarnedCallback();
 }
 
-bool AdvertisementManager::TryShowRewardAd(const Tracked& owner, std::function<void()> earnedCallback, std::string_view placement) {
+bool AdvertisementManager::TryShowRewardAd(const Tracked& owner, std::function<void()> earnedCallback,
+                                           std::string_view placement) {
     _rewardAdEarnedCallback.Clear();
     if (!_isRewardAdLoaded) return false;
 
@@ -94,4 +95,4 @@ bool AdvertisementManager::TryShowInterstitialAd() {
     return _isInterstitialAdLoaded;
 }
 
-} // namespace Game
+}  // namespace Game

@@ -50,7 +50,7 @@ private:
     void OnRewardAdEarned();
     bool& isLoaded(AdKind kind) { return kind == AdKind::Rewarded ? _isRewardAdLoaded : _isInterstitialAdLoaded; }
 
-    int _retryAttempt = 0; // consecutive failed loads, of both kinds together
+    int _retryAttempt = 0;  // consecutive failed loads, of both kinds together
     bool _isRewardAdLoaded = false;
     bool _isInterstitialAdLoaded = false;
     Event<> _rewardAdEarnedCallback;
@@ -58,4 +58,4 @@ private:
     int _levels = 0;
 };
 
-} // namespace Game
+}  // namespace Game

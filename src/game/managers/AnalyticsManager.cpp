@@ -45,7 +45,7 @@ const char* MilestoneEventName(int levelId, bool endless) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void AnalyticsManager::OnWake() {
     object().KeepAcrossScenes();
@@ -64,7 +64,8 @@ void AnalyticsManager::OnDependenciesChecked(DependencyStatus status) {
     auto& service = AnalyticsService::current();
     service.SetUncaughtErrorsFatal(true);
     _ready = true;
-    for (const auto consent : {Consent::AdStorage, Consent::AnalyticsStorage, Consent::AdUserData, Consent::AdPersonalization})
+    for (const auto consent :
+         {Consent::AdStorage, Consent::AnalyticsStorage, Consent::AdUserData, Consent::AdPersonalization})
         service.GrantConsent(consent);
     Log::Info("[Analytics] DependencyStatus: Available");
 }
@@ -120,16 +121,21 @@ void AnalyticsManager::LogUnlockAchievementEvent(std::string_view achievementId)
     LogEvent("achievement_unlocked", {Word("achievement", achievementId)});
 }
 
-void AnalyticsManager::LogSpendVirtualCurrencyEvent(std::string_view itemName, CurrencyType currencyType, int value, int newBalance) const {
-    LogEvent("currency_spent", {Word("item", itemName), Currency(currencyType), Number("value", value), NewBalance(newBalance)});
+void AnalyticsManager::LogSpendVirtualCurrencyEvent(std::string_view itemName, CurrencyType currencyType, int value,
+                                                    int newBalance) const {
+    LogEvent("currency_spent",
+             {Word("item", itemName), Currency(currencyType), Number("value", value), NewBalance(newBalance)});
 }
 
-void AnalyticsManager::LogEarnVirtualCurrencyEvent(std::string_view index, CurrencyType currencyType, int value, int newBalance) const {
-    LogEvent("currency_earned", {Currency(currencyType), Number("value", value), Word("index", index), NewBalance(newBalance)});
+void AnalyticsManager::LogEarnVirtualCurrencyEvent(std::string_view index, CurrencyType currencyType, int value,
+                                                   int newBalance) const {
+    LogEvent("currency_earned",
+             {Currency(currencyType), Number("value", value), Word("index", index), NewBalance(newBalance)});
 }
 
 void AnalyticsManager::LogRewardAdEarnedEvent(std::string_view adUnitName, CurrencyType currencyType, int value) const {
-    LogEvent("ad_watched", {Word("format", "RewardAd"), Word("ad_unit", adUnitName), Currency(currencyType), Number("value", value)});
+    LogEvent("ad_watched",
+             {Word("format", "RewardAd"), Word("ad_unit", adUnitName), Currency(currencyType), Number("value", value)});
 }
 
 void AnalyticsManager::LogShowRatePopUpEvent() const {
@@ -140,4 +146,4 @@ void AnalyticsManager::LogChoiceRateEvent(int rate) const {
     LogEvent("ChoiceRate", {Number("rate", rate)});
 }
 
-} // namespace Game
+}  // namespace Game

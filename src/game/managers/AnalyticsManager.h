@@ -9,7 +9,7 @@
 namespace Game {
 
 struct AnalyticsManagerFields {
-    bool _crashReportTest = false; // raises an error every 61st frame, to see that crash reports arrive
+    bool _crashReportTest = false;  // raises an error every 61st frame, to see that crash reports arrive
 };
 
 class AnalyticsManager : public Component, private AnalyticsManagerFields {
@@ -31,8 +31,10 @@ public:
     void LogTutorialCompleteEvent() const;
     void LogUnlockAchievementEvent(std::string_view achievementId) const;
 
-    void LogSpendVirtualCurrencyEvent(std::string_view itemName, CurrencyType currencyType, int value, int newBalance) const;
-    void LogEarnVirtualCurrencyEvent(std::string_view index, CurrencyType currencyType, int value, int newBalance) const;
+    void LogSpendVirtualCurrencyEvent(std::string_view itemName, CurrencyType currencyType, int value,
+                                      int newBalance) const;
+    void LogEarnVirtualCurrencyEvent(std::string_view index, CurrencyType currencyType, int value,
+                                     int newBalance) const;
     void LogRewardAdEarnedEvent(std::string_view adUnitName, CurrencyType currencyType, int value) const;
 
     void LogShowRatePopUpEvent() const;
@@ -48,4 +50,4 @@ private:
     int _updatesBeforeException = 0;
 };
 
-} // namespace Game
+}  // namespace Game

@@ -40,7 +40,8 @@ void BaseUpgradeManager::RaiseUpgradeValue(UpgradeType type) {
     Preferences::current().SetInt(key, level);
 
     raisedUpgrade();
-    AnalyticsManager::instance->LogSpendVirtualCurrencyEvent(fmt::format("{}_to_{}", key, level), CurrencyType::Coin, cost, balance);
+    AnalyticsManager::instance->LogSpendVirtualCurrencyEvent(fmt::format("{}_to_{}", key, level), CurrencyType::Coin,
+                                                             cost, balance);
 }
 
-} // namespace Game
+}  // namespace Game

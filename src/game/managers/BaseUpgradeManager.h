@@ -13,7 +13,7 @@ namespace Game {
 
 struct BaseUpgradeManagerFields {
     const UpgradeSettings* _upgradeSettings = nullptr;
-    std::size_t _unitCount = 0; // how many heroes or generals there are to select from
+    std::size_t _unitCount = 0;  // how many heroes or generals there are to select from
 };
 
 class BaseUpgradeManager : public Component, protected BaseUpgradeManagerFields {
@@ -39,4 +39,4 @@ private:
     bool IsOffered(UpgradeType type) const;
 };
 
-} // namespace Game
+}  // namespace Game

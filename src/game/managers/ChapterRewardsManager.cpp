@@ -16,7 +16,7 @@ int SlotOf(int chapterId, int rewardId) {
     return chapterId * Campaign::kRewardsInChapter + rewardId;
 }
 
-} // namespace
+}  // namespace
 
 void ChapterRewardsManager::OnWake() {
     object().KeepAcrossScenes();
@@ -36,7 +36,8 @@ int ChapterRewardsManager::GetChapterStars(int chapterId) const {
 
 ChapterRewardsManager::Progress ChapterRewardsManager::GetChapterProgress(int chapterId) const {
     const int stars = GetChapterStars(chapterId);
-    return {static_cast<float>(stars) / Campaign::kStarsInChapter, fmt::format("{}/{}", stars, Campaign::kStarsInChapter)};
+    return {static_cast<float>(stars) / Campaign::kStarsInChapter,
+            fmt::format("{}/{}", stars, Campaign::kStarsInChapter)};
 }
 
 ChapterRewardsManager::Statuses ChapterRewardsManager::GetChapterRewardsStatuses(int chapterId) const {
@@ -65,7 +66,8 @@ void ChapterRewardsManager::TakeReward(int chapterId, int rewardId) {
     Preferences::current().SetInt(SavedKeys::TakenReward(slot), 1);
 
     takenRewards();
-    AnalyticsManager::instance->LogEarnVirtualCurrencyEvent(fmt::format("ChapterRewards_{}", slot), reward.currencyType, reward.value, balance);
+    AnalyticsManager::instance->LogEarnVirtualCurrencyEvent(fmt::format("ChapterRewards_{}", slot), reward.currencyType,
+                                                            reward.value, balance);
 }
 
-} // namespace Game
+}  // namespace Game

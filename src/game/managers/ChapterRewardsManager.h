@@ -23,7 +23,7 @@ public:
 
     struct Progress {
         float fraction;
-        std::string text; // such as "17/30"
+        std::string text;  // such as "17/30"
     };
 
     static inline Handle<ChapterRewardsManager> instance;
@@ -48,4 +48,4 @@ private:
     void OnWake() override;
 };
 
-} // namespace Game
+}  // namespace Game

@@ -13,4 +13,4 @@ std::string GeneralUpgradeManager::GetPlayerPrefsKey(UpgradeType type) const {
     return SavedKeys::GeneralUpgrade(SavedKeys::ReadIndex(SavedKeys::kSelectedGeneral, _unitCount), type);
 }
 
-} // namespace Game
+}  // namespace Game

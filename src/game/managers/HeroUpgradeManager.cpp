@@ -13,4 +13,4 @@ std::string HeroUpgradeManager::GetPlayerPrefsKey(UpgradeType type) const {
     return SavedKeys::HeroUpgrade(SavedKeys::ReadIndex(SavedKeys::kSelectedHero, _unitCount), type);
 }
 
-} // namespace Game
+}  // namespace Game

@@ -17,4 +17,4 @@ private:
     void OnWake() override;
 };
 
-} // namespace Game
+}  // namespace Game

@@ -23,4 +23,4 @@ void SocialManager::Init() {
     }
 }
 
-} // namespace Game
+}  // namespace Game

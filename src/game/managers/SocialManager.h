@@ -17,4 +17,4 @@ private:
     void OnPause(bool paused) override;
 };
 
-} // namespace Game
+}  // namespace Game

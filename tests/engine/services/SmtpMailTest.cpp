@@ -149,5 +149,5 @@ TEST_F(SmtpMailTest, NamesWhatIsWrongWithTheAccountWithoutQuotingIt) {
     }
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine
