@@ -1,0 +1,31 @@
+// Reading a building's entity: its scene component, its settings, and the entries of those that apply at its level.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "game/components/Components.h"
+
+namespace Game {
+
+inline BuildingController& ControllerOf(GameEntity building) {
+    return *building.building().buildingController;
+}
+
+inline const BuildingSettings& BuildingSettingsOf(GameEntity building) {
+    return *building.building().buildingSettings;
+}
+
+// 0 until it is built, then 1, and 2 once it is upgraded.
+inline std::size_t CompletedLevels(GameEntity building) {
+    return (building.isConstructed() ? 1 : 0) + (building.isUpgraded() ? 1 : 0);
+}
+
+// Null when the building has nothing of the kind at its level.
+template <class Entry>
+const Entry* LevelEntry(GameEntity building, const std::vector<Entry>& forEachLevel) {
+    const std::size_t index = building.isUpgraded() ? 1 : 0;
+    return index < forEachLevel.size() ? &forEachLevel[index] : nullptr;
+}
+
+}  // namespace Game
