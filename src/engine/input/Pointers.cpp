@@ -22,6 +22,7 @@ void Pointers::Dispatch() {
         toActions(event);
         toWidgets(event);
     }
+    dispatched();
 }
 
 /// False for what makes no sense: a second press of a pointer that is down, or the release of one that is not.

@@ -37,6 +37,8 @@ public:
     /// never does.
     Event<const PointerEvent&> toActions;
     Event<const PointerEvent&> toWidgets;
+    /// Once a frame, after its events.
+    Event<> dispatched;
 
 private:
     bool Track(const PointerEvent& event);
