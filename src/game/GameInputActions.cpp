@@ -23,23 +23,24 @@ auto Notifications(engine::InputAction& action) {
 
 GameInputActions::GameInputActions() : _asset(std::make_unique<engine::InputActionSet>(GameInputDescription())) {
     _game = Wire<IGameActions>(_asset->FindActionMap("Game"), {
-        {"Point", &IGameActions::OnPoint},
-        {"Down", &IGameActions::OnDown},
-        {"Click", &IGameActions::OnClick},
-        {"Press", &IGameActions::OnPress},
-    });
-    _ui = Wire<IUIActions>(_asset->FindActionMap("UI"), {
-        {"Navigate", &IUIActions::OnNavigate},
-        {"Submit", &IUIActions::OnSubmit},
-        {"Cancel", &IUIActions::OnCancel},
-        {"Point", &IUIActions::OnPoint},
-        {"Click", &IUIActions::OnClick},
-        {"ScrollWheel", &IUIActions::OnScrollWheel},
-        {"MiddleClick", &IUIActions::OnMiddleClick},
-        {"RightClick", &IUIActions::OnRightClick},
-        {"TrackedDevicePosition", &IUIActions::OnTrackedDevicePosition},
-        {"TrackedDeviceOrientation", &IUIActions::OnTrackedDeviceOrientation},
-    });
+                                                                  {"Point", &IGameActions::OnPoint},
+                                                                  {"Down", &IGameActions::OnDown},
+                                                                  {"Click", &IGameActions::OnClick},
+                                                                  {"Press", &IGameActions::OnPress},
+                                                              });
+    _ui = Wire<IUIActions>(_asset->FindActionMap("UI"),
+                           {
+                               {"Navigate", &IUIActions::OnNavigate},
+                               {"Submit", &IUIActions::OnSubmit},
+                               {"Cancel", &IUIActions::OnCancel},
+                               {"Point", &IUIActions::OnPoint},
+                               {"Click", &IUIActions::OnClick},
+                               {"ScrollWheel", &IUIActions::OnScrollWheel},
+                               {"MiddleClick", &IUIActions::OnMiddleClick},
+                               {"RightClick", &IUIActions::OnRightClick},
+                               {"TrackedDevicePosition", &IUIActions::OnTrackedDevicePosition},
+                               {"TrackedDeviceOrientation", &IUIActions::OnTrackedDeviceOrientation},
+                           });
 }
 
 template <class Receiver>

@@ -28,7 +28,8 @@ InputAction::InputAction(std::string name, std::string id, std::string_view inte
     } else if (interaction.starts_with("Hold")) {
         _interaction = Interaction::Hold;
     } else if (!interaction.empty()) {
-        throw std::invalid_argument(fmt::format("The action \"{}\" has the unknown interaction \"{}\".", _name, interaction));
+        throw std::invalid_argument(
+            fmt::format("The action \"{}\" has the unknown interaction \"{}\".", _name, interaction));
     }
     constexpr std::string_view kDuration = "duration=";
     if (const auto at = interaction.find(kDuration); at != std::string_view::npos) {
@@ -36,7 +37,9 @@ InputAction::InputAction(std::string name, std::string id, std::string_view inte
     }
 }
 
-void InputAction::OnPosition(const PointerEvent& pointer) { Notify(ActionPhase::Performed, pointer); }
+void InputAction::OnPosition(const PointerEvent& pointer) {
+    Notify(ActionPhase::Performed, pointer);
+}
 
 void InputAction::OnButton(const PointerEvent& pointer) {
     if (pointer.phase == PointerPhase::Down) return Begin(pointer);
@@ -73,7 +76,9 @@ std::vector<PointerEvent> InputAction::TakeDueHolds() {
 
 void InputAction::Notify(ActionPhase phase, const PointerEvent& pointer) {
     _value = pointer.position;
-    const auto& event = phase == ActionPhase::Started ? started : phase == ActionPhase::Performed ? performed : canceled;
+    const auto& event = phase == ActionPhase::Started     ? started
+                        : phase == ActionPhase::Performed ? performed
+                                                          : canceled;
     event({phase, pointer.id, pointer.device, pointer.position});
 }
 

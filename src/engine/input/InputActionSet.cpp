@@ -20,8 +20,13 @@ Controls ControlsOf(PointerDevice device) {
 }
 
 InputBinding ReadBinding(const nlohmann::json& json) {
-    return {json.at("name"),   json.at("id"),          json.at("path"),
-            json.at("groups"), json.at("action"), json.at("isComposite"), json.at("isPartOfComposite")};
+    return {json.at("name"),
+            json.at("id"),
+            json.at("path"),
+            json.at("groups"),
+            json.at("action"),
+            json.at("isComposite"),
+            json.at("isPartOfComposite")};
 }
 
 [[noreturn]] void ThrowMissing(std::string_view kind, std::string_view name) {
@@ -80,7 +85,9 @@ int InputActionSet::FindBinding(const InputBinding& mask, InputAction*& action) 
     return -1;
 }
 
-bool InputActionSet::Contains(const InputAction& action) { return std::ranges::count(actions(), &action) > 0; }
+bool InputActionSet::Contains(const InputAction& action) {
+    return std::ranges::count(actions(), &action) > 0;
+}
 
 std::vector<InputAction*> InputActionSet::actions() {
     std::vector<InputAction*> all;
@@ -96,9 +103,13 @@ std::vector<InputBinding> InputActionSet::bindings() const {
     return all;
 }
 
-void InputActionSet::Enable() { std::ranges::for_each(_maps, &InputActionMap::Enable); }
+void InputActionSet::Enable() {
+    std::ranges::for_each(_maps, &InputActionMap::Enable);
+}
 
-void InputActionSet::Disable() { std::ranges::for_each(_maps, &InputActionMap::Disable); }
+void InputActionSet::Disable() {
+    std::ranges::for_each(_maps, &InputActionMap::Disable);
+}
 
 void InputActionSet::OnPointer(const PointerEvent& pointer) {
     if (devices && std::ranges::count(*devices, pointer.device) == 0) return;
@@ -124,7 +135,8 @@ void InputActionSet::OnDispatched() {
 
 bool InputActionSet::IsBound(const InputActionMap& map, const InputAction& action, std::string_view path) const {
     return std::ranges::any_of(map._bindings, [&](const InputBinding& binding) {
-        return binding.path == path && binding.action == action.name() && (!bindingMask || binding.Matches(*bindingMask));
+        return binding.path == path && binding.action == action.name() &&
+               (!bindingMask || binding.Matches(*bindingMask));
     });
 }
 

@@ -68,7 +68,7 @@ TEST_F(TweenTest, OverlappingPunchesEndAtTheRestingScale) {
 
 TEST_F(TweenTest, AFollowerPassesThroughTheKnotsFacingAlongThePath) {
     ArcPath& path = Scene::current().Create("path").Add<ArcPath>();
-    for (const Vec3 knot : {Vec3(0, 0, 0), Vec3(5, 4, 0), Vec3(10, 0, 0)}) path.AddKnot(knot);
+    for (const Vec3& knot : {Vec3(0, 0, 0), Vec3(5, 4, 0), Vec3(10, 0, 0)}) path.AddKnot(knot);
     PathFollower& follower = _object.Add<PathFollower>();
     follower.setPath(path);
 
