@@ -1,0 +1,35 @@
+// The eye of a scene. It looks along its object's forward direction, and the screen shows what the main one sees.
+#pragma once
+
+#include "engine/render/Viewpoint.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    explicit Camera(Lens lens = {}) : _lens(lens) {}
+
+    // The active camera that became so last; none in a scene without one.
+    static Handle<Camera> main();
+
+    Viewpoint viewpoint() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    // x and y run from 0 to 1 across the screen, from its bottom left; z is the depth in front of the camera. A point
+    // behind the camera lands far off the screen, on the side where it lies.
+    Vec3 WorldToViewportPoint(Vec3 point) const;
+    // The same in pixels.
+    Vec3 WorldToScreenPoint(Vec3 point) const;
+
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    Lens _lens;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// How a mesh's surface is drawn. Its colour and its texture multiply the vertex colours.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class Shading {
+    Lit,
+    Unlit,
+    // Lit and rippling. The alpha of a vertex colour is the depth there: 0 at the shore, where foam gathers.
+    Water,
+};
+
+struct Material {
+    Color color{1, 1, 1, 1};
+    TextureRef texture = nullptr;
+    Vec2 textureOffset{};
+    Shading shading = Shading::Lit;
+    bool translucent = false;
+    bool doubleSided = false;
+    bool castsShadow = true;
+};
+
+}  // namespace engine

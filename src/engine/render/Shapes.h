@@ -1,0 +1,23 @@
+// Small white meshes for particles and diagnostics, each about one metre across and centred on its origin. The flat
+// ones face -z.
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace engine::shapes {
+
+MeshRef Cube();
+// A faceted ball.
+MeshRef Puff();
+
+// A disc that fades toward its rim.
+MeshRef Glow();
+// A hoop that fades toward its middle.
+MeshRef Ring();
+// A star with four points.
+MeshRef Sparkle();
+// A sliver along y.
+MeshRef Streak();
+MeshRef Cross();
+
+}  // namespace engine::shapes

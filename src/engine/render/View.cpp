@@ -1,0 +1,101 @@
+#include "engine/render/View.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+
+namespace engine {
+namespace {
+
+// All in units of the lens's focus.
+constexpr float floorBelowFocus = 0.04f;
+constexpr float ceilingAboveFocus = 0.12f;
+constexpr float nearestShadow = 0.6f;
+constexpr float farthestShadow = 1.7f;
+
+// The four sides and the far end of what a projection sees, facing inward.
+std::array<glm::vec4, 5> ClippingPlanes(const Mat4& projection) {
+    const Mat4 rows = glm::transpose(projection);
+    return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] - rows[2]};
+}
+
+}  // namespace
+
+View::View(const Viewpoint& viewpoint, float aspect, const Lighting& lighting, float time)
+    : _viewpoint(viewpoint),
+      _aspect(aspect),
+      _lighting(lighting),
+      _time(time),
+      _projection(viewpoint.Projection(aspect)),
+      _planes(ClippingPlanes(_projection)) {
+    _lighting.sunDirection = glm::normalize(lighting.sunDirection);
+    const float focus = viewpoint.lens.focus;
+    const float focusHeight = viewpoint.position.y + viewpoint.forward().y * focus;
+    _floor = focusHeight - focus * floorBelowFocus;
+    _ceiling = focusHeight + focus * ceilingAboveFocus;
+}
+
+void View::Add(const Mesh& mesh, const Material& material, const Mat4& transform, const Styling& styling) {
+    const Bounds bounds = mesh.bounds().Transformed(transform);
+    const Item item{&mesh, &material, transform, styling};
+    if (Reaches(bounds, Vec3(0))) _visible.push_back(item);
+    if (material.castsShadow && styling.castsShadow && Concerns(bounds)) _shadowCasters.push_back(item);
+}
+
+void View::Add(const Model& model, const Pose& pose, std::span<const Material> materials, const Mat4& transform,
+               const Styling& styling) {
+    const std::vector<Mat4> nodes = model.PlaceNodes(pose, transform);
+    for (const Model::Part& part : model.parts) Add(*part.mesh, materials[part.material], nodes[part.node], styling);
+}
+
+void View::Add(const ModelRef& model, const Mat4& transform, const Styling& styling) {
+    if (_kept.empty() || _kept.back() != model) _kept.push_back(model);
+    Add(*model, model->restPose, model->materials, transform, styling);
+}
+
+bool View::Reaches(const Bounds& bounds, Vec3 sweep) const {
+    const Vec3 center = bounds.center();
+    const Vec3 half = bounds.size() * 0.5f;
+    return std::ranges::all_of(_planes, [&](const glm::vec4& plane) {
+        const Vec3 inward(plane);
+        const float reach = glm::dot(glm::abs(inward), half) + std::max(glm::dot(inward, sweep), 0.0f);
+        return glm::dot(inward, center) + plane.w + reach >= 0;
+    });
+}
+
+Vec3 View::ShadowReach(const Bounds& bounds) const {
+    const float drop = std::max(bounds.max.y - _floor, bounds.size().y);
+    return -_lighting.sunDirection * (drop / _lighting.sunDirection.y);
+}
+
+Vec3 View::PointAtHeight(Vec3 ray, float height, float fallbackDepth) const {
+    const float focus = _viewpoint.lens.focus;
+    const float depth = ray.y < 0 ? (height - _viewpoint.position.y) / ray.y : fallbackDepth * focus;
+    return ray * std::clamp(depth, nearestShadow * focus, farthestShadow * focus);
+}
+
+Mat4 View::ShadowProjection(int resolution) const {
+    // With its up along the line of sight, the map wastes least on the long strip of ground that is in view.
+    const Vec3 up = _viewpoint.forward() * Vec3(1, 0, 1) + Vec3(0, 0, 0.001f);
+    const glm::mat3 toLight(glm::lookAtLH(Vec3(0), -_lighting.sunDirection, up));
+
+    Bounds sight{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 ray = _viewpoint.RayThrough(corner, _aspect);
+        for (const Vec3 point : {PointAtHeight(ray, _ceiling, 0), PointAtHeight(ray, _floor, farthestShadow)}) {
+            sight = sight.Joined({toLight * point, toLight * point});
+        }
+    }
+
+    // The map keeps its size and moves by whole texels, or the shadows' edges would crawl as the camera moves.
+    const float grain = _viewpoint.lens.focus / 50;
+    const Vec2 size = glm::ceil(Vec2(sight.size()) / grain) * grain;
+    const Vec2 texel = size / static_cast<float>(resolution);
+    const Vec3 offset = toLight * _viewpoint.position;
+    const Vec2 low = glm::floor(Vec2(sight.min + offset) / texel) * texel;
+    const float near = sight.min.z + offset.z - _viewpoint.lens.focus;
+    const float far = sight.max.z + offset.z + _viewpoint.lens.focus / 2;
+    return glm::orthoLH_NO(low.x, low.x + size.x, low.y, low.y + size.y, near, far) * Mat4(toLight);
+}
+
+}  // namespace engine

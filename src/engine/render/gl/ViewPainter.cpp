@@ -1,0 +1,105 @@
+#include "engine/render/gl/ViewPainter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+
+#include "engine/render/gl/Shaders.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int pictureUnit = 0;
+constexpr int shadowUnit = 1;
+
+void ResetState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void BindShadowMap(GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + shadowUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0 + pictureUnit);
+}
+
+}  // namespace
+
+void ViewPainter::Paint(const View& view, const Surface& surface, FirstRow firstRow) {
+    ResetState();
+    if (!view.visible().empty()) {
+        if (!_shadows) _shadows.emplace(_shadowResolution);
+        _shadows->Draw(view, _meshes);
+        BindShadowMap(_shadows->texture());
+    }
+
+    surface.Bind();
+    const Color background = view.lighting().background;
+    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const bool flipped = firstRow == FirstRow::Top;
+    glFrontFace(flipped ? GL_CCW : GL_CW);
+    DrawSurfaces(view, glm::scale(Mat4(1), Vec3(1, flipped ? -1 : 1, 1)) * view.projection());
+
+    BindShadowMap(0);
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void ViewPainter::DrawSurfaces(const View& view, const Mat4& projection) {
+    _surfaces.Gather(view.visible());
+    const Program* current = nullptr;
+    for (const InstanceBatches::Batch& batch : _surfaces.batches()) {
+        const Program& program = ProgramFor(*batch.material);
+        if (std::exchange(current, &program) != &program) SetScene(program, view, projection);
+        SetMaterial(program, *batch.material);
+        _surfaces.Draw(batch, _meshes.Get(*batch.mesh));
+    }
+}
+
+const Program& ViewPainter::ProgramFor(const Material& material) {
+    const std::pair variant(material.shading, material.texture != nullptr);
+    if (const auto known = _programs.find(variant); known != _programs.end()) return known->second;
+
+    std::string defines;
+    if (material.shading == Shading::Unlit) defines += "#define UNLIT\n";
+    if (material.shading == Shading::Water) defines += "#define WATER\n";
+    if (material.texture) defines += "#define TEXTURED\n";
+    return _programs.try_emplace(variant, shaders::surfaceVertex, shaders::surfaceFragment, defines).first->second;
+}
+
+void ViewPainter::SetScene(const Program& program, const View& view, const Mat4& projection) const {
+    const Lighting& lighting = view.lighting();
+    program.Use();
+    program.Set("projection", projection);
+    program.Set("focus", view.viewpoint().lens.focus);
+    program.Set("time", view.time());
+    program.Set("sunDirection", lighting.sunDirection);
+    program.Set("sun", lighting.sun);
+    program.Set("sky", lighting.sky);
+    program.Set("ground", lighting.ground);
+    program.Set("background", Vec3(lighting.background.r, lighting.background.g, lighting.background.b));
+    program.Set("haze", lighting.haze);
+    program.Set("clouds", lighting.clouds);
+    program.Set("vignette", lighting.vignette);
+    program.Set("picture", pictureUnit);
+    program.Set("shadowMap", shadowUnit);
+    program.Set("shadowProjection", _shadows->lookup());
+    program.Set("shadowOffset", _shadows->texelSize() * 1.2f);
+}
+
+void ViewPainter::SetMaterial(const Program& program, const Material& material) {
+    SetEnabled(GL_CULL_FACE, !material.doubleSided);
+    SetEnabled(GL_BLEND, material.translucent);
+    glDepthMask(!material.translucent);
+    if (!material.texture) return;
+    glBindTexture(GL_TEXTURE_2D, _textures.Get(material.texture));
+    program.Set("textureOffset", material.textureOffset);
+}
+
+}  // namespace engine::gl
