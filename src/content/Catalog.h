@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/Prelude.h"
+#include "content/art/ArtLibrary.h"
 #include "engine/assets/DataNode.h"
 #include "game/settings/BuildingSettings.h"
 #include "game/settings/ChapterRewardsSettings.h"
@@ -33,6 +34,7 @@ struct Catalog {
     AudioClipRef Sound(std::string_view name) const;
 
     std::filesystem::path directory;
+    ArtLibrary art{directory};
 
     std::map<std::string, UnitSettings, std::less<>> units;
     std::map<BuildingType, BuildingSettings> buildings;

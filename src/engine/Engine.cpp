@@ -8,6 +8,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Pointers.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/LocalServices.h"
 #include "engine/storage/Preferences.h"
@@ -32,6 +34,8 @@ struct Engine::Facilities {
 
     Routines routines;
     Tweens tweens;
+    Graphics graphics;
+    DebugDraw debugDraw;
 
     Scene scene;
     Assets assets;
@@ -49,6 +53,7 @@ Engine::~Engine() {
 void Engine::Step(float realSeconds) {
     Facilities& all = *_facilities;
     all.clock.Advance(realSeconds);
+    all.debugDraw.DropExpired(all.clock.unscaledDeltaTime());
     all.pointers.Dispatch();
 
     all.services.Step(all.clock.unscaledDeltaTime());
@@ -58,6 +63,7 @@ void Engine::Step(float realSeconds) {
     all.routines.Resume();
 
     all.tweens.Advance();
+    all.graphics.Animate(all.clock.deltaTime());
 
     all.scene.FinishFrame();
     all.preferences.Commit();

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-Quat ToQuat(const glm::vec4& value) {
+Quat ToQuat(const Vec4& value) {
     return {value.w, value.x, value.y, value.z};
 }
 
@@ -34,7 +34,7 @@ void SampleTrack(const AnimationClip::Track& track, float time, NodePose& pose) 
 Mat4 NodePose::matrix() const {
     Mat4 result = glm::mat4_cast(rotation);
     for (int axis = 0; axis < 3; ++axis) result[axis] *= scale[axis];
-    result[3] = glm::vec4(position, 1);
+    result[3] = Vec4(position, 1);
     return result;
 }
 

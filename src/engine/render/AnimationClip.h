@@ -8,17 +8,17 @@
 
 namespace engine {
 
-// Where a node sits in its parent.
+/// Where a node sits in its parent.
 struct NodePose {
     Vec3 position{};
-    Quat rotation{1, 0, 0, 0};
+    Quat rotation = kNoRotation;
     Vec3 scale{1};
 
     Mat4 matrix() const;
     static NodePose Blend(const NodePose& from, const NodePose& to, float weight);
 };
 
-// One entry for each node of a model.
+/// One entry for each node of a model.
 using Pose = std::vector<NodePose>;
 
 struct AnimationClip {
@@ -29,14 +29,14 @@ struct AnimationClip {
         Property property = Property::Position;
         bool stepped = false;
         std::vector<float> times;
-        std::vector<glm::vec4> values;
+        std::vector<Vec4> values;
     };
 
     std::string name;
     float duration = 0;
     std::vector<Track> tracks;
 
-    // Overwrites what the clip moves and leaves the rest of `pose` alone.
+    /// Overwrites what the clip moves and leaves the rest of `pose` alone.
     void Sample(float time, Pose& pose) const;
 };
 

@@ -15,8 +15,8 @@ AnimationLayer::AnimationLayer(const AnimationGraph::Layer& layer, const Model& 
 
 void AnimationLayer::Advance(float seconds, const AnimationParameters& parameters,
                              std::vector<std::string_view>& passed) {
-    const auto transition =
-        std::ranges::find_if(_layer->transitions, [&](const auto& candidate) { return Applies(candidate, parameters); });
+    const auto transition = std::ranges::find_if(_layer->transitions,
+                                                 [&](const auto& candidate) { return Applies(candidate, parameters); });
     if (transition != _layer->transitions.end()) Take(*transition, parameters);
 
     const float earlierProgress = _current.progress;
@@ -35,7 +35,8 @@ void AnimationLayer::Apply(Pose& pose) const {
     const Pose fading = _fadeLeft > 0 ? _fading.Over(pose) : Pose();
     for (std::size_t node = 0; node < pose.size(); ++node) {
         if (std::ranges::count(_layer->sparedNodes, _model->nodes[node].name) > 0) continue;
-        pose[node] = _fadeLeft > 0 ? NodePose::Blend(current[node], fading[node], _fadeLeft / _fadeLength) : current[node];
+        pose[node] =
+            _fadeLeft > 0 ? NodePose::Blend(current[node], fading[node], _fadeLeft / _fadeLength) : current[node];
     }
 }
 

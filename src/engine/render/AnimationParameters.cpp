@@ -27,14 +27,10 @@ void AnimationParameters::ClearTriggers() {
 bool AnimationParameters::Satisfy(const AnimationGraph::Condition& condition) const {
     const float value = Get(condition.parameter);
     switch (condition.test) {
-        case AnimationGraph::Test::Set:
-            return value != 0;
-        case AnimationGraph::Test::Unset:
-            return value == 0;
-        case AnimationGraph::Test::Above:
-            return value > condition.threshold;
-        case AnimationGraph::Test::Below:
-            return value < condition.threshold;
+        case AnimationGraph::Test::Set: return value != 0;
+        case AnimationGraph::Test::Unset: return value == 0;
+        case AnimationGraph::Test::Above: return value > condition.threshold;
+        case AnimationGraph::Test::Below: return value < condition.threshold;
     }
     return false;
 }

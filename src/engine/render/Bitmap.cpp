@@ -47,8 +47,8 @@ Bitmap Bitmap::Load(const std::filesystem::path& file, int width) {
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     const int pitch = _width * static_cast<int>(sizeof(Pixel));
-    const Surface surface = Own(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), _width, _height, 32, pitch, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(data()), _width, _height, 32,
+                                                                   pitch, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("{}: could not be written ({})", file.string(), SDL_GetError()));
     }

@@ -31,9 +31,9 @@ float Camera::aspect() const {
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
-    constexpr float leastDepth = 0.01f;
+    constexpr float kLeastDepth = 0.01f;
     const Vec3 seen = glm::conjugate(object().rotation()) * (point - object().position());
-    const float halfHeight = std::tan(glm::radians(_lens.fieldOfView) / 2) * std::max(seen.z, leastDepth);
+    const float halfHeight = std::tan(Radians(_lens.fieldOfView) / 2) * std::max(seen.z, kLeastDepth);
     return {0.5f + seen.x / (2 * halfHeight * aspect()), 0.5f + seen.y / (2 * halfHeight), seen.z};
 }
 

@@ -10,20 +10,20 @@ namespace engine {
 DebugDraw::DebugDraw() : _rod(shapes::Cube()) {}
 
 void DebugDraw::Line(Vec3 from, Vec3 to, Color color, float seconds) {
-    if (enabled && from != to) current()._segments.push_back({from, to, color, seconds});
+    if (kEnabled && from != to) current()._segments.push_back({from, to, color, seconds});
 }
 
 void DebugDraw::WireSphere(Vec3 center, float radius, Color color) {
-    if (!enabled) return;
-    constexpr int degreesEach = 15;
+    if (!kEnabled) return;
+    constexpr int kDegreesEach = 15;
     const glm::mat3 axes(radius);
     for (int axis = 0; axis < 3; ++axis) {
         const auto point = [&](int degrees) {
-            const float angle = glm::radians(static_cast<float>(degrees));
+            const float angle = Radians(static_cast<float>(degrees));
             return center + axes[axis] * std::cos(angle) + axes[(axis + 1) % 3] * std::sin(angle);
         };
-        for (int degrees = 0; degrees < 360; degrees += degreesEach) {
-            Line(point(degrees), point(degrees + degreesEach), color);
+        for (int degrees = 0; degrees < 360; degrees += kDegreesEach) {
+            Line(point(degrees), point(degrees + kDegreesEach), color);
         }
     }
 }
@@ -34,11 +34,11 @@ void DebugDraw::DropExpired(float seconds) {
 }
 
 void DebugDraw::AddTo(View& view) const {
-    constexpr float thickness = 0.06f;
+    constexpr float kThickness = 0.06f;
     for (const Segment& segment : _segments) {
         const Vec3 along = segment.to - segment.from;
-        const NodePose rod{segment.from + along / 2.0f, Quat(Vec3(0, 0, 1), along),
-                           Vec3(thickness, thickness, glm::length(along))};
+        const NodePose rod{segment.from + along / 2.0f, LookRotation(along),
+                           Vec3(kThickness, kThickness, glm::length(along))};
         view.Add(*_rod, _material, rod.matrix(), {.tint = segment.color});
     }
 }

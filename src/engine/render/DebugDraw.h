@@ -14,14 +14,14 @@ class View;
 class DebugDraw : public Facility<DebugDraw> {
 public:
 #ifdef NDEBUG
-    static constexpr bool enabled = false;
+    static constexpr bool kEnabled = false;
 #else
-    static constexpr bool enabled = true;
+    static constexpr bool kEnabled = true;
 #endif
 
     DebugDraw();
 
-    // A line shows for `seconds`, and in any case in the frame that drew it.
+    /// A line shows for `seconds`, and in any case in the frame that drew it.
     static void Line(Vec3 from, Vec3 to, Color color, float seconds = 0);
     static void WireSphere(Vec3 center, float radius, Color color);
 

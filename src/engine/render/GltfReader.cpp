@@ -12,22 +12,22 @@
 namespace engine {
 namespace {
 
-using Values = std::vector<glm::vec4>;
+using Values = std::vector<Vec4>;
 
-constexpr glm::vec4 mirrorPoint(-1, 1, 1, 1);
-constexpr glm::vec4 mirrorRotation(1, -1, -1, 1);
+constexpr Vec4 kMirrorPoint(-1, 1, 1, 1);
+constexpr Vec4 kMirrorRotation(1, -1, -1, 1);
 
 void Require(bool holds, const char* problem) {
     if (!holds) throw std::runtime_error(problem);
 }
 
-template <typename T>
+template <class T>
 const T& At(const std::vector<T>& items, int index) {
     Require(index >= 0 && static_cast<std::size_t>(index) < items.size(), "an index is out of range");
     return items[static_cast<std::size_t>(index)];
 }
 
-template <typename T>
+template <class T>
 float ReadNumber(const unsigned char* bytes, bool normalized) {
     T number;
     std::memcpy(&number, bytes, sizeof number);
@@ -36,24 +36,17 @@ float ReadNumber(const unsigned char* bytes, bool normalized) {
 
 float ReadComponent(const tinygltf::Accessor& accessor, const unsigned char* bytes) {
     switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE:
-            return ReadNumber<std::int8_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-            return ReadNumber<std::uint8_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_SHORT:
-            return ReadNumber<std::int16_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-            return ReadNumber<std::uint16_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-            return ReadNumber<std::uint32_t>(bytes, false);
-        case TINYGLTF_COMPONENT_TYPE_FLOAT:
-            return ReadNumber<float>(bytes, false);
-        default:
-            throw std::runtime_error("an accessor has an unknown component type");
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadNumber<std::int8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadNumber<std::uint8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadNumber<std::int16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadNumber<std::uint16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadNumber<std::uint32_t>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadNumber<float>(bytes, false);
+        default: throw std::runtime_error("an accessor has an unknown component type");
     }
 }
 
-glm::vec4 ToVector(const std::vector<double>& numbers, glm::vec4 fallback) {
+Vec4 ToVector(const std::vector<double>& numbers, Vec4 fallback) {
     for (int i = 0; i < std::min<int>(4, static_cast<int>(numbers.size())); ++i) {
         fallback[i] = static_cast<float>(At(numbers, i));
     }
@@ -61,15 +54,15 @@ glm::vec4 ToVector(const std::vector<double>& numbers, glm::vec4 fallback) {
 }
 
 // The format stores colours as amounts of light; the engine keeps them as the screen shows them.
-Color ToScreenColor(glm::vec4 light) {
+Color ToScreenColor(Vec4 light) {
     const auto encode = [](float v) { return v <= 0.0031308f ? v * 12.92f : 1.055f * std::pow(v, 1 / 2.4f) - 0.055f; };
     return {encode(light.r), encode(light.g), encode(light.b), light.a};
 }
 
 NodePose ReadPose(const tinygltf::Node& node) {
-    glm::vec4 position = ToVector(node.translation, {0, 0, 0, 1});
-    glm::vec4 rotation = ToVector(node.rotation, {0, 0, 0, 1});
-    Vec3 scale(ToVector(node.scale, glm::vec4(1)));
+    Vec4 position = ToVector(node.translation, {0, 0, 0, 1});
+    Vec4 rotation = ToVector(node.rotation, {0, 0, 0, 1});
+    Vec3 scale(ToVector(node.scale, Vec4(1)));
     if (node.matrix.size() == 16) {
         Mat4 matrix;
         for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = static_cast<float>(At(node.matrix, i));
@@ -78,13 +71,13 @@ NodePose ReadPose(const tinygltf::Node& node) {
         rotation = {turn.x, turn.y, turn.z, turn.w};
         position = matrix[3];
     }
-    rotation *= mirrorRotation;
-    return {Vec3(position * mirrorPoint), Quat(rotation.w, rotation.x, rotation.y, rotation.z), scale};
+    rotation *= kMirrorRotation;
+    return {Vec3(position * kMirrorPoint), Quat(rotation.w, rotation.x, rotation.y, rotation.z), scale};
 }
 
 Material ReadMaterial(const tinygltf::Material& source) {
     const bool translucent = source.alphaMode == "BLEND";
-    return {.color = ToScreenColor(ToVector(source.pbrMetallicRoughness.baseColorFactor, glm::vec4(1))),
+    return {.color = ToScreenColor(ToVector(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))),
             .shading = source.extensions.contains("KHR_materials_unlit") ? Shading::Unlit : Shading::Lit,
             .translucent = translucent,
             .doubleSided = source.doubleSided,
@@ -132,29 +125,29 @@ private:
         Require(primitive.mode == TINYGLTF_MODE_TRIANGLES, "a mesh is not made of triangles");
         Require(primitive.attributes.contains("POSITION"), "a mesh has no positions");
         const Values positions = ReadValues(primitive.attributes.at("POSITION"));
-        const auto attribute = [&](const char* name, glm::vec4 fallback) {
+        const auto attribute = [&](const char* name, Vec4 fallback) {
             const auto found = primitive.attributes.find(name);
             Values values =
                 found == primitive.attributes.end() ? Values(positions.size(), fallback) : ReadValues(found->second);
             Require(values.size() == positions.size(), "a mesh's attributes differ in length");
             return values;
         };
-        const Values normals = attribute("NORMAL", glm::vec4(0));
-        const Values colors = attribute("COLOR_0", glm::vec4(1));
-        const Values uvs = attribute("TEXCOORD_0", glm::vec4(0));
+        const Values normals = attribute("NORMAL", Vec4(0));
+        const Values colors = attribute("COLOR_0", Vec4(1));
+        const Values uvs = attribute("TEXCOORD_0", Vec4(0));
         const std::vector<std::uint32_t> indices = ReadIndices(primitive, positions.size());
 
         std::vector<Vertex> corners;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
             // Mirroring turns a triangle inside out, and swapping two corners turns it back.
             const std::array triangle{indices[first], indices[first + 2], indices[first + 1]};
-            const auto point = [&](std::size_t corner) { return Vec3(positions[triangle[corner]] * mirrorPoint); };
+            const auto point = [&](std::size_t corner) { return Vec3(positions[triangle[corner]] * kMirrorPoint); };
             const Vec3 facing = glm::cross(point(1) - point(0), point(2) - point(0));
             for (const std::uint32_t i : triangle) {
-                Vec3 normal(normals[i] * mirrorPoint);
+                Vec3 normal(normals[i] * kMirrorPoint);
                 if (normal == Vec3(0) && glm::length(facing) > 0) normal = glm::normalize(facing);
                 corners.push_back(
-                    Vertex::Pack(Vec3(positions[i] * mirrorPoint), normal, ToScreenColor(colors[i]), Vec2(uvs[i])));
+                    Vertex::Pack(Vec3(positions[i] * kMirrorPoint), normal, ToScreenColor(colors[i]), Vec2(uvs[i])));
             }
         }
         return std::make_shared<Mesh>(corners, CountTo(corners.size()));
@@ -163,7 +156,7 @@ private:
     std::vector<std::uint32_t> ReadIndices(const tinygltf::Primitive& primitive, std::size_t vertexCount) const {
         if (primitive.indices < 0) return CountTo(vertexCount);
         std::vector<std::uint32_t> indices;
-        for (const glm::vec4& value : ReadValues(primitive.indices)) {
+        for (const Vec4& value : ReadValues(primitive.indices)) {
             Require(value.x >= 0 && value.x < static_cast<float>(vertexCount), "a triangle names a missing vertex");
             indices.push_back(static_cast<std::uint32_t>(value.x));
         }
@@ -195,16 +188,16 @@ private:
         track.node = node;
         track.property = path == "rotation" ? Rotation : path == "scale" ? Scale : Position;
         track.stepped = sampler.interpolation == "STEP";
-        for (const glm::vec4& time : ReadValues(sampler.input)) track.times.push_back(time.x);
+        for (const Vec4& time : ReadValues(sampler.input)) track.times.push_back(time.x);
 
         // A spline's keys lie between their two tangents, which are dropped.
         const std::size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
         const Values values = ReadValues(sampler.output);
         Require(!track.times.empty() && values.size() == track.times.size() * stride, "a clip's keys are incomplete");
         Require(std::ranges::is_sorted(track.times), "a clip's keys are out of order");
-        const glm::vec4 mirror = track.property == Rotation ? mirrorRotation
-                                 : track.property == Scale  ? glm::vec4(1)
-                                                            : mirrorPoint;
+        const Vec4 mirror = track.property == Rotation ? kMirrorRotation
+                            : track.property == Scale  ? Vec4(1)
+                                                       : kMirrorPoint;
         for (std::size_t i = stride / 2; i < values.size(); i += stride) track.values.push_back(values[i] * mirror);
         return track;
     }
@@ -217,11 +210,12 @@ private:
         const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
         const int stride = accessor.ByteStride(view);
         Require(size > 0 && stride > 0 && components > 0 && components <= 4, "an accessor has an unusable layout");
-        Require(std::max({accessor.count, view.byteOffset, accessor.byteOffset}) <= bytes.size(), "a buffer is too short");
+        Require(std::max({accessor.count, view.byteOffset, accessor.byteOffset}) <= bytes.size(),
+                "a buffer is too short");
 
-        Values values(accessor.count, glm::vec4(0, 0, 0, 1));
+        Values values(accessor.count, Vec4(0, 0, 0, 1));
         std::size_t offset = view.byteOffset + accessor.byteOffset;
-        for (glm::vec4& value : values) {
+        for (Vec4& value : values) {
             Require(offset + static_cast<std::size_t>(size * components) <= bytes.size(), "a buffer is too short");
             for (int i = 0; i < components; ++i) {
                 value[i] = ReadComponent(accessor, &bytes[offset + static_cast<std::size_t>(i * size)]);

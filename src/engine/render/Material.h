@@ -9,12 +9,12 @@ namespace engine {
 enum class Shading {
     Lit,
     Unlit,
-    // Lit and rippling. The alpha of a vertex colour is the depth there: 0 at the shore, where foam gathers.
+    /// Lit and rippling. The alpha of a vertex colour is the depth there: 0 at the shore, where foam gathers.
     Water,
 };
 
 struct Material {
-    Color color{1, 1, 1, 1};
+    Color color = kWhite;
     TextureRef texture = nullptr;
     Vec2 textureOffset{};
     Shading shading = Shading::Lit;

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -8,27 +9,33 @@ namespace {
 
 using VertexBits = std::array<std::uint32_t, sizeof(Vertex) / sizeof(std::uint32_t)>;
 
+VertexBits BitsOf(const Vertex& vertex) {
+    VertexBits bits;
+    std::memcpy(bits.data(), &vertex, sizeof bits);
+    return bits;
+}
+
 // Finds equal vertices by open addressing; a level's ground passes through here while the player waits.
 class VertexMerger {
 public:
     VertexMerger(std::vector<Vertex>& merged, std::size_t capacity)
-        : _merged(merged), _slots(std::bit_ceil(capacity * 2 + 1), empty) {}
+        : _merged(merged), _slots(std::bit_ceil(capacity * 2 + 1), kEmpty) {}
 
     std::uint32_t IndexOf(const Vertex& vertex) {
-        const auto bits = std::bit_cast<VertexBits>(vertex);
+        const auto bits = BitsOf(vertex);
         for (std::size_t probe = Hash(bits);; ++probe) {
             std::uint32_t& slot = _slots[probe & (_slots.size() - 1)];
-            if (slot == empty) {
+            if (slot == kEmpty) {
                 slot = static_cast<std::uint32_t>(_merged.size());
                 _merged.push_back(vertex);
                 return slot;
             }
-            if (std::bit_cast<VertexBits>(_merged[slot]) == bits) return slot;
+            if (BitsOf(_merged[slot]) == bits) return slot;
         }
     }
 
 private:
-    static constexpr std::uint32_t empty = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
 
     static std::size_t Hash(const VertexBits& bits) {
         std::uint64_t hash = 0;
@@ -40,7 +47,7 @@ private:
     std::vector<std::uint32_t> _slots;
 };
 
-template <typename Byte>
+template <class Byte>
 Byte Quantise(float value, float lowest) {
     const float scaled = glm::clamp(value, lowest, 1.0f) * std::numeric_limits<Byte>::max();
     return static_cast<Byte>(scaled + (scaled < 0 ? -0.5f : 0.5f));
@@ -59,7 +66,7 @@ Vertex Vertex::Pack(Vec3 position, Vec3 normal, Color color, Vec2 uv) {
 
 Bounds Bounds::Transformed(const Mat4& transform) const {
     const Vec3 half = size() * 0.5f;
-    const Vec3 middle(transform * glm::vec4(center(), 1));
+    const Vec3 middle(transform * Vec4(center(), 1));
     const Vec3 reach = glm::abs(Vec3(transform[0])) * half.x + glm::abs(Vec3(transform[1])) * half.y +
                        glm::abs(Vec3(transform[2])) * half.z;
     return {middle - reach, middle + reach};

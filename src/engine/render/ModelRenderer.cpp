@@ -7,7 +7,7 @@
 namespace engine {
 
 void ModelRenderer::AddTo(View& view) const {
-    AddTo(view, object().worldMatrix());
+    AddTo(view, object().localToWorld());
 }
 
 void ModelRenderer::AddTo(View& view, const Mat4& transform) const {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "engine/render/View.h"
 
 namespace engine {
 namespace {
 
-constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kFullTurn = 2 * kPi;
 
 // The dice of one particle, which fall the same way in every frame.
 class Dice {
@@ -32,39 +31,27 @@ private:
     std::uint32_t _state;
 };
 
-float Mix(float from, float to, float weight) {
-    return glm::mix(from, to, weight);
-}
-
-Color Mix(Color from, Color to, float weight) {
-    return {Mix(from.r, to.r, weight), Mix(from.g, to.g, weight), Mix(from.b, to.b, weight), Mix(from.a, to.a, weight)};
-}
-
-template <typename T>
+template <class T>
 T OverLife(const std::vector<T>& keys, float life) {
     const float place = life * static_cast<float>(keys.size() - 1);
     const auto key = static_cast<std::size_t>(place);
-    return Mix(keys[key], keys[std::min(key + 1, keys.size() - 1)], glm::fract(place));
+    return Lerp(keys[key], keys[std::min(key + 1, keys.size() - 1)], glm::fract(place));
 }
 
 Quat Orient(const ParticleEmitter& emitter, const View& view, Vec3 velocity, float age, Dice& dice) {
-    const float turned = glm::radians(dice.In(emitter.spin)) * age;
+    const float turned = Radians(dice.In(emitter.spin)) * age;
     const Quat camera = view.viewpoint().rotation;
-    const Vec3 normal(0, 0, 1);
     switch (emitter.facing) {
-        case ParticleEmitter::Facing::Camera:
-            return camera * glm::angleAxis(turned, normal);
-        case ParticleEmitter::Facing::Up:
-            return glm::angleAxis(fullTurn / 4, Vec3(1, 0, 0)) * glm::angleAxis(turned, normal);
+        case ParticleEmitter::Facing::Camera: return camera * glm::angleAxis(turned, kForward);
+        case ParticleEmitter::Facing::Up: return Pitch(90) * glm::angleAxis(turned, kForward);
         case ParticleEmitter::Facing::Along: {
             const Vec3 seen = glm::conjugate(camera) * velocity;
-            return camera * glm::angleAxis(std::atan2(-seen.x, seen.y), normal);
+            return camera * glm::angleAxis(std::atan2(-seen.x, seen.y), kForward);
         }
-        case ParticleEmitter::Facing::Tumbling:
-            break;
+        case ParticleEmitter::Facing::Tumbling: break;
     }
     const Vec3 axis{dice.In({-1, 1}), dice.In({0.1f, 1}), dice.In({-1, 1})};
-    return glm::angleAxis(dice.In({0, fullTurn}) + turned, glm::normalize(axis));
+    return glm::angleAxis(dice.In({0, kFullTurn}) + turned, glm::normalize(axis));
 }
 
 void AddParticle(View& view, const ParticleEmitter& emitter, const NodePose& origin, int index, float age, Dice dice) {
@@ -75,21 +62,21 @@ void AddParticle(View& view, const ParticleEmitter& emitter, const NodePose& ori
     age = std::fmod(age, lifetime);
 
     // Each particle has its own slice of the circle, so that a small burst still goes all ways.
-    const float angle = (static_cast<float>(index) + dice.In({0, 1})) * fullTurn / static_cast<float>(emitter.count);
+    const float angle = (static_cast<float>(index) + dice.In({0, 1})) * kFullTurn / static_cast<float>(emitter.count);
     const Vec3 outward(std::cos(angle), 0, std::sin(angle));
-    const Vec3 up(0, 1, 0);
     Vec3 position = outward * dice.In(emitter.radius);
-    position += up * dice.In(emitter.height);
+    position += kUp * dice.In(emitter.height);
     Vec3 launch = outward * dice.In(emitter.outwardSpeed);
-    launch += up * dice.In(emitter.upwardSpeed);
+    launch += kUp * dice.In(emitter.upwardSpeed);
 
     const float slowed = std::exp(-emitter.drag * age);
-    position += launch * (emitter.drag > 0 ? (1 - slowed) / emitter.drag : age) - up * (emitter.gravity * age * age / 2);
+    position +=
+        launch * (emitter.drag > 0 ? (1 - slowed) / emitter.drag : age) - kUp * (emitter.gravity * age * age / 2);
     position.y = std::max(position.y, 0.0f);
 
     const float life = age / lifetime;
     const float size = dice.In(emitter.size) * OverLife(emitter.growth, life);
-    const Quat rotation = Orient(emitter, view, launch * slowed - up * (emitter.gravity * age), age, dice);
+    const Quat rotation = Orient(emitter, view, launch * slowed - kUp * (emitter.gravity * age), age, dice);
     const NodePose pose{origin.position + position * origin.scale, rotation, origin.scale * size};
     view.Add(*emitter.shape, emitter.material, pose.matrix(), {.tint = OverLife(emitter.colors, life)});
 }

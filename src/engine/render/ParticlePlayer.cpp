@@ -17,7 +17,7 @@ bool ParticlePlayer::isPlaying() const {
 
 void ParticlePlayer::AddTo(View& view) const {
     if (!isPlaying()) return;
-    const Mat4 world = object().worldMatrix();
+    const Mat4 world = object().localToWorld();
     _effect->AddTo(view, Vec3(world[3]), glm::length(Vec3(world[1])), age(), _seed);
 }
 

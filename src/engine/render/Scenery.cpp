@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr float cellSize = 12;
+constexpr float kCellSize = 12;
 
 }  // namespace
 
@@ -12,7 +12,7 @@ void Scenery::Add(const ModelRef& model, const Mat4& transform, const Styling& s
     const std::vector<Mat4> nodes = model->PlaceNodes(model->restPose, transform);
     for (const Model::Part& part : model->parts) {
         const Bounds bounds = part.mesh->bounds().Transformed(nodes[part.node]);
-        const glm::ivec3 place(glm::floor(bounds.center() / cellSize));
+        const glm::ivec3 place(glm::floor(bounds.center() / kCellSize));
         Cell& cell = _cells[{place.z, place.x}];
         cell.bounds = cell.items.empty() ? bounds : cell.bounds.Joined(bounds);
         cell.items.push_back({part.mesh.get(), &model->materials[part.material], nodes[part.node], styling});

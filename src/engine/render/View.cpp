@@ -8,13 +8,13 @@ namespace engine {
 namespace {
 
 // All in units of the lens's focus.
-constexpr float floorBelowFocus = 0.04f;
-constexpr float ceilingAboveFocus = 0.12f;
-constexpr float nearestShadow = 0.6f;
-constexpr float farthestShadow = 1.7f;
+constexpr float kFloorBelowFocus = 0.04f;
+constexpr float kCeilingAboveFocus = 0.12f;
+constexpr float kNearestShadow = 0.6f;
+constexpr float kFarthestShadow = 1.7f;
 
 // The four sides and the far end of what a projection sees, facing inward.
-std::array<glm::vec4, 5> ClippingPlanes(const Mat4& projection) {
+std::array<Vec4, 5> ClippingPlanes(const Mat4& projection) {
     const Mat4 rows = glm::transpose(projection);
     return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] - rows[2]};
 }
@@ -31,8 +31,8 @@ View::View(const Viewpoint& viewpoint, float aspect, const Lighting& lighting, f
     _lighting.sunDirection = glm::normalize(lighting.sunDirection);
     const float focus = viewpoint.lens.focus;
     const float focusHeight = viewpoint.position.y + viewpoint.forward().y * focus;
-    _floor = focusHeight - focus * floorBelowFocus;
-    _ceiling = focusHeight + focus * ceilingAboveFocus;
+    _floor = focusHeight - focus * kFloorBelowFocus;
+    _ceiling = focusHeight + focus * kCeilingAboveFocus;
 }
 
 void View::Add(const Mesh& mesh, const Material& material, const Mat4& transform, const Styling& styling) {
@@ -56,7 +56,7 @@ void View::Add(const ModelRef& model, const Mat4& transform, const Styling& styl
 bool View::Reaches(const Bounds& bounds, Vec3 sweep) const {
     const Vec3 center = bounds.center();
     const Vec3 half = bounds.size() * 0.5f;
-    return std::ranges::all_of(_planes, [&](const glm::vec4& plane) {
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
         const Vec3 inward(plane);
         const float reach = glm::dot(glm::abs(inward), half) + std::max(glm::dot(inward, sweep), 0.0f);
         return glm::dot(inward, center) + plane.w + reach >= 0;
@@ -71,7 +71,7 @@ Vec3 View::ShadowReach(const Bounds& bounds) const {
 Vec3 View::PointAtHeight(Vec3 ray, float height, float fallbackDepth) const {
     const float focus = _viewpoint.lens.focus;
     const float depth = ray.y < 0 ? (height - _viewpoint.position.y) / ray.y : fallbackDepth * focus;
-    return ray * std::clamp(depth, nearestShadow * focus, farthestShadow * focus);
+    return ray * std::clamp(depth, kNearestShadow * focus, kFarthestShadow * focus);
 }
 
 Mat4 View::ShadowProjection(int resolution) const {
@@ -80,9 +80,9 @@ Mat4 View::ShadowProjection(int resolution) const {
     const glm::mat3 toLight(glm::lookAtLH(Vec3(0), -_lighting.sunDirection, up));
 
     Bounds sight{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 ray = _viewpoint.RayThrough(corner, _aspect);
-        for (const Vec3 point : {PointAtHeight(ray, _ceiling, 0), PointAtHeight(ray, _floor, farthestShadow)}) {
+        for (const Vec3& point : {PointAtHeight(ray, _ceiling, 0), PointAtHeight(ray, _floor, kFarthestShadow)}) {
             sight = sight.Joined({toLight * point, toLight * point});
         }
     }

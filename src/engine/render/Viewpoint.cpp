@@ -11,13 +11,12 @@ Viewpoint Viewpoint::LookingAt(Vec3 position, Vec3 target, float fieldOfView) {
 }
 
 Mat4 Viewpoint::Projection(float aspect) const {
-    const Mat4 perspective =
-        glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), aspect, lens.focus / 10, lens.focus * 5);
+    const Mat4 perspective = glm::perspectiveLH_NO(Radians(lens.fieldOfView), aspect, lens.focus / 10, lens.focus * 5);
     return glm::translate(perspective * glm::mat4_cast(glm::conjugate(rotation)), -position);
 }
 
 Vec3 Viewpoint::RayThrough(Vec2 point, float aspect) const {
-    const float spread = std::tan(glm::radians(lens.fieldOfView) / 2);
+    const float spread = std::tan(Radians(lens.fieldOfView) / 2);
     return rotation * Vec3(point.x * spread * aspect, point.y * spread, 1);
 }
 

@@ -62,7 +62,7 @@ void Program::Set(const char* uniform, Vec3 value) const {
     glUniform3f(glGetUniformLocation(_id, uniform), value.x, value.y, value.z);
 }
 
-void Program::Set(const char* uniform, const glm::vec4& value) const {
+void Program::Set(const char* uniform, const Vec4& value) const {
     glUniform4f(glGetUniformLocation(_id, uniform), value.x, value.y, value.z, value.w);
 }
 

@@ -12,7 +12,7 @@ auto SortKey(const View::Item* item) {
                       item->material);
 }
 
-glm::vec4 ToVector(Color color) {
+Vec4 ToVector(Color color) {
     return {color.r, color.g, color.b, color.a};
 }
 
@@ -31,7 +31,7 @@ void InstanceBatches::Gather(const std::vector<View::Item>& items) {
         }
         ++_batches.back().count;
         const Mat4 rows = glm::transpose(item->transform);
-        const glm::vec4 tint = ToVector(item->material->color) * ToVector(item->styling.tint);
+        const Vec4 tint = ToVector(item->material->color) * ToVector(item->styling.tint);
         _instances.push_back({{rows[0], rows[1], rows[2]}, tint, item->styling.sway});
     }
     Upload<Instance>(_buffer, GL_ARRAY_BUFFER, _instances, GL_STREAM_DRAW);
@@ -40,7 +40,7 @@ void InstanceBatches::Gather(const std::vector<View::Item>& items) {
 void InstanceBatches::Draw(const Batch& batch, const MeshBuffers& buffers) const {
     buffers.Bind();
     glBindBuffer(GL_ARRAY_BUFFER, _buffer.id());
-    GLuint location = MeshBuffers::firstFreeAttribute;
+    GLuint location = MeshBuffers::kFirstFreeAttribute;
     std::size_t offset = static_cast<std::size_t>(batch.first) * sizeof(Instance);
     for (const int components : {4, 4, 4, 4, 1}) {
         SetAttribute(location, components, GL_FLOAT, sizeof(Instance), offset);

@@ -18,7 +18,7 @@ public:
         int count;
     };
 
-    // Solid things come first, then the ground that they hide, then what is translucent.
+    /// Solid things come first, then the ground that they hide, then what is translucent.
     void Gather(const std::vector<View::Item>& items);
 
     const std::vector<Batch>& batches() const { return _batches; }
@@ -26,8 +26,8 @@ public:
 
 private:
     struct Instance {
-        std::array<glm::vec4, 3> placementRows;
-        glm::vec4 tint;
+        std::array<Vec4, 3> placementRows;
+        Vec4 tint;
         float sway;
     };
 

@@ -11,8 +11,8 @@ namespace engine::gl {
 
 class MeshBuffers {
 public:
-    // The attribute locations that a mesh fills; those from `firstFreeAttribute` on are the caller's.
-    static constexpr GLuint firstFreeAttribute = 4;
+    /// The attribute locations that a mesh fills; those from `kFirstFreeAttribute` on are the caller's.
+    static constexpr GLuint kFirstFreeAttribute = 4;
 
     explicit MeshBuffers(const Mesh& mesh);
 

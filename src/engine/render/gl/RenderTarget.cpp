@@ -4,7 +4,7 @@ namespace engine::gl {
 namespace {
 
 // The most that every OpenGL ES 3 device offers.
-constexpr int smoothingSamples = 4;
+constexpr int kSmoothingSamples = 4;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ RenderTarget::RenderTarget(int width, int height, bool smoothed)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, smoothed ? smoothingSamples : 0, format, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, smoothed ? kSmoothingSamples : 0, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
     };
 

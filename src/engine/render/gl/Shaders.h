@@ -6,7 +6,7 @@
 
 namespace engine::gl::shaders {
 
-inline constexpr std::string_view shadowVertex = R"(
+inline constexpr std::string_view kShadowVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 4) in mat3x4 placement;
 uniform mat4 projection;
@@ -16,9 +16,9 @@ void main() {
 }
 )";
 
-inline constexpr std::string_view shadowFragment = "void main() {}";
+inline constexpr std::string_view kShadowFragment = "void main() {}";
 
-inline constexpr std::string_view surfaceVertex = R"(
+inline constexpr std::string_view kSurfaceVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
@@ -82,7 +82,7 @@ void main() {
 }
 )";
 
-inline constexpr std::string_view surfaceFragment = R"(
+inline constexpr std::string_view kSurfaceFragment = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform sampler2D picture;
 uniform float time;

@@ -8,7 +8,7 @@
 namespace engine::gl {
 
 ShadowMap::ShadowMap(int resolution)
-    : _resolution(resolution), _depth(MakeTexture()), _program(shaders::shadowVertex, shaders::shadowFragment) {
+    : _resolution(resolution), _depth(MakeTexture()), _program(shaders::kShadowVertex, shaders::kShadowFragment) {
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, resolution, resolution);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.id());
@@ -37,8 +37,8 @@ void ShadowMap::Draw(const View& view, MeshCache& meshes) {
 }
 
 Mat4 ShadowMap::lookup() const {
-    constexpr float depthBias = 0.0003f;
-    return glm::scale(glm::translate(Mat4(1), Vec3(0.5f, 0.5f, 0.5f - depthBias)), Vec3(0.5f)) * _projection;
+    constexpr float kDepthBias = 0.0003f;
+    return glm::scale(glm::translate(Mat4(1), Vec3(0.5f, 0.5f, 0.5f - kDepthBias)), Vec3(0.5f)) * _projection;
 }
 
 float ShadowMap::texelSize() const {

@@ -9,14 +9,14 @@
 namespace engine::gl {
 namespace {
 
-constexpr long framesKeptUnused = 900;
-constexpr int widthForAnySize = 768;
-constexpr int largestWidth = 2048;
+constexpr long kFramesKeptUnused = 900;
+constexpr int kWidthForAnySize = 768;
+constexpr int kLargestWidth = 2048;
 
 // Four widths to each doubling, so that a growing icon is rasterised a few times and not in every frame.
 int RoundUpWidth(int width) {
     const int step = std::max(2, static_cast<int>(std::bit_floor(static_cast<unsigned>(width))) / 4);
-    return std::min((width + step - 1) / step * step, largestWidth);
+    return std::min((width + step - 1) / step * step, kLargestWidth);
 }
 
 void AddMipmaps() {
@@ -51,13 +51,13 @@ GLuint TextureCache::Get(const TextureRef& texture, int pixelWidth) {
 
 void TextureCache::EndFrame() {
     std::erase_if(_entries, [this](const auto& item) {
-        return item.second.owner.expired() || _frame - item.second.lastUsedFrame > framesKeptUnused;
+        return item.second.owner.expired() || _frame - item.second.lastUsedFrame > kFramesKeptUnused;
     });
     ++_frame;
 }
 
 void TextureCache::Fill(Entry& entry, const engine::Texture& texture, int width) {
-    Bitmap bitmap = texture.Decode(width > 0 ? width : widthForAnySize);
+    Bitmap bitmap = texture.Decode(width > 0 ? width : kWidthForAnySize);
     bitmap.PremultiplyAlpha();
     entry.pixels = MakeTexture();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,

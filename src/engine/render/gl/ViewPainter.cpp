@@ -8,8 +8,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr int pictureUnit = 0;
-constexpr int shadowUnit = 1;
+constexpr int kPictureUnit = 0;
+constexpr int kShadowUnit = 1;
 
 void ResetState() {
     glEnable(GL_DEPTH_TEST);
@@ -21,9 +21,9 @@ void ResetState() {
 }
 
 void BindShadowMap(GLuint texture) {
-    glActiveTexture(GL_TEXTURE0 + shadowUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glActiveTexture(GL_TEXTURE0 + pictureUnit);
+    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ const Program& ViewPainter::ProgramFor(const Material& material) {
     if (material.shading == Shading::Unlit) defines += "#define UNLIT\n";
     if (material.shading == Shading::Water) defines += "#define WATER\n";
     if (material.texture) defines += "#define TEXTURED\n";
-    return _programs.try_emplace(variant, shaders::surfaceVertex, shaders::surfaceFragment, defines).first->second;
+    return _programs.try_emplace(variant, shaders::kSurfaceVertex, shaders::kSurfaceFragment, defines).first->second;
 }
 
 void ViewPainter::SetScene(const Program& program, const View& view, const Mat4& projection) const {
@@ -87,8 +87,8 @@ void ViewPainter::SetScene(const Program& program, const View& view, const Mat4&
     program.Set("haze", lighting.haze);
     program.Set("clouds", lighting.clouds);
     program.Set("vignette", lighting.vignette);
-    program.Set("picture", pictureUnit);
-    program.Set("shadowMap", shadowUnit);
+    program.Set("picture", kPictureUnit);
+    program.Set("shadowMap", kShadowUnit);
     program.Set("shadowProjection", _shadows->lookup());
     program.Set("shadowOffset", _shadows->texelSize() * 1.2f);
 }
