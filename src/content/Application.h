@@ -14,7 +14,7 @@ class Application {
 public:
     // The first scene wakes at the end of the first frame. Throws a ContentError for an address that leads nowhere.
     explicit Application(std::shared_ptr<const Catalog> catalog, const EngineOptions& options = {},
-                         int firstScene = Scenes::Boot);
+                         int firstScene = Scenes::kBoot, std::string_view preferredLanguage = {});
 
     const Catalog& catalog() const { return *_catalog; }
     Engine& engine() { return _engine; }

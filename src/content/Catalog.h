@@ -9,6 +9,7 @@
 #include "content/Prelude.h"
 #include "content/art/ArtLibrary.h"
 #include "engine/assets/DataNode.h"
+#include "engine/localization/Locale.h"
 #include "game/settings/BuildingSettings.h"
 #include "game/settings/ChapterRewardsSettings.h"
 #include "game/settings/DailyRewardsSettings.h"
@@ -45,6 +46,7 @@ struct Catalog {
     DailyRewardsSettings dailyRewards;
     UpgradeSettings heroUpgrades;
     UpgradeSettings generalUpgrades;
+    std::vector<Locale> locales;
 
     // Every field that holds an address. They are checked once the prefabs have been registered.
     std::vector<DataNode> addressFields;

@@ -21,7 +21,7 @@ struct EntitySlot {
     int creationIndex = 0;
     bool inUse = false;
     KindSet kinds = 0;
-    std::array<void*, MaxKinds> records{};
+    std::array<void*, kMaxKinds> records{};
 };
 
 class Entity {

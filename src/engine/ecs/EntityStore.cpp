@@ -24,7 +24,7 @@ std::string LowerCamelCase(std::string_view name) {
 }  // namespace
 
 EntityStore::EntityStore(std::string name, const std::vector<KindInfo>& kinds) : _name(std::move(name)) {
-    if (kinds.size() > MaxKinds) throw Error("Too many component kinds!", "Split them over several contexts.");
+    if (kinds.size() > kMaxKinds) throw Error("Too many component kinds!", "Split them over several contexts.");
     for (const KindInfo& info : kinds) _kinds.push_back({info});
 }
 

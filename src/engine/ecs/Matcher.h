@@ -7,7 +7,7 @@ namespace engine::ecs {
 
 // A set of component kinds, one bit for each index.
 using KindSet = std::uint64_t;
-inline constexpr int MaxKinds = 64;
+inline constexpr int kMaxKinds = 64;
 
 constexpr KindSet KindBit(int kind) {
     return KindSet{1} << kind;

@@ -48,20 +48,20 @@ std::size_t Membership::BeginWalk() {
 }
 
 bool Membership::Contains(const EntitySlot& slot) const {
-    return slot.index < _positions.size() && _positions[slot.index] != Outside;
+    return slot.index < _positions.size() && _positions[slot.index] != kOutside;
 }
 
 void Membership::Enter(EntitySlot& slot) {
     // A group that is only ever counted has no walk to close its gaps.
     if (_gaps * 2 > _members.size()) CloseGaps();
-    if (slot.index >= _positions.size()) _positions.resize(slot.index + 1, Outside);
+    if (slot.index >= _positions.size()) _positions.resize(slot.index + 1, kOutside);
     _positions[slot.index] = static_cast<std::uint32_t>(_members.size());
     _members.push_back(&slot);
     Announce(slot);
 }
 
 void Membership::Leave(const EntitySlot& slot) {
-    _members[std::exchange(_positions[slot.index], Outside)] = nullptr;
+    _members[std::exchange(_positions[slot.index], kOutside)] = nullptr;
     ++_gaps;
 }
 

@@ -34,7 +34,7 @@ public:
     EntitySlot* At(std::size_t position) const { return _members[position]; }
 
 private:
-    static constexpr std::uint32_t Outside = UINT32_MAX;
+    static constexpr std::uint32_t kOutside = UINT32_MAX;
 
     bool Contains(const EntitySlot& slot) const;
     void Enter(EntitySlot& slot);

@@ -3,8 +3,8 @@
 
 namespace Game::Scenes {
 
-inline constexpr int Boot = 0;
-inline constexpr int MainMenu = 1;
-inline constexpr int Level = 2;
+inline constexpr int kBoot = 0;
+inline constexpr int kMainMenu = 1;
+inline constexpr int kLevel = 2;
 
 }  // namespace Game::Scenes

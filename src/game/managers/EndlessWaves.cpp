@@ -8,13 +8,13 @@
 namespace Game {
 namespace {
 
-constexpr float SpawnDelay = 0.1f;
+constexpr float kSpawnDelay = 0.1f;
 // No single enemy takes more of what is left of the budget, so a wave is a few strong ones and many weak ones.
-constexpr float LargestShare = 0.25f;
+constexpr float kLargestShare = 0.25f;
 
 // The hardest kinds that the budget allows.
 std::vector<const UnitSettings*> Candidates(const EndlessModeSettings& settings, int budget) {
-    const int cap = static_cast<int>(std::ceil(static_cast<float>(budget) * LargestShare));
+    const int cap = static_cast<int>(std::ceil(static_cast<float>(budget) * kLargestShare));
     int difficulty = 1;
     for (const UnitSettings* enemy : settings.enemies) {
         if (enemy->difficulty <= cap) difficulty = std::max(difficulty, enemy->difficulty);
@@ -37,7 +37,7 @@ void Tally(std::vector<EnemyWave::Units>& units, const UnitSettings* enemy) {
 
 EnemyWave GenerateEndlessWave(const EndlessModeSettings& settings, int waveNumber,
                               std::span<const Handle<SceneObject>> spawnPoints, RandomStream& random) {
-    EnemyWave wave{.spawnDelay = SpawnDelay,
+    EnemyWave wave{.spawnDelay = kSpawnDelay,
                    .startTime = static_cast<float>(WrappingProduct(settings.waveDelay, waveNumber + 1))};
     if (spawnPoints.empty()) return wave;
     wave.spawnPoint = spawnPoints[static_cast<std::size_t>(waveNumber) % spawnPoints.size()];

@@ -16,6 +16,7 @@ namespace Game {
 
 struct LevelManagerFields {
     const EndlessModeSettings* _endlessModeSettings = nullptr;
+    std::size_t _heroCount = 0;
 };
 
 class LevelManager : public Component, private LevelManagerFields {
@@ -61,7 +62,7 @@ protected:
     void OnWake() override;
 
 private:
-    void SwitchLevel(int levelId);
+    bool BeginTransition();
     Routine StartWhenReleased(int levelId);
     void OnMainMenuLoaded(int sceneIndex);
     Routine AnnounceReturn();

@@ -13,19 +13,18 @@ public:
     void Cleanup() override;
 
 private:
-    void LeaveAfterFailedLoad();
-    void TearDownLevel();
     void DropOneFrameData();
     void DestroyFinishedEntities();
-    void ReleaseObjects();
-    void ReturnToMainMenu();
+    void ReleaseGivenUpObjects();
+    void Leave();
+    void TearDownLevel();
 
     GameContext& _context;
-    GameGroup _unitGroup;
-    GameGroup _buildingGroup;
+    GameGroup _attackingUnitGroup;
+    GameGroup _damagedGroup;
     GameGroup _addressablesAssetGroup;
     GameGroup _releasedGroup;
-    GameGroup _soundEffectGroup;
+    GameGroup _playedSoundGroup;
     GameGroup _requestGroup;
 };
 

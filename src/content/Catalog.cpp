@@ -1,0 +1,36 @@
+#include "content/Catalog.h"
+
+#include <fmt/core.h>
+
+#include "content/settings/SettingsLoader.h"
+#include "engine/audio/AudioClip.h"
+
+namespace content {
+
+Catalog::Catalog(std::filesystem::path assets) : directory(std::move(assets)) {
+    SettingsLoader settings(*this);
+    settings.LoadUnitsAndBuildings();
+    settings.LoadRest();
+    locales = LoadLocales(directory / "locales");
+}
+
+const UnitSettings& Catalog::UnitNamedBy(const DataNode& field) const {
+    const auto name = field.As<std::string>();
+    const auto unit = units.find(name);
+    if (unit == units.end()) field.Fail(fmt::format("there is no unit \"{}\"", name));
+    return unit->second;
+}
+
+AudioClipRef Catalog::Sound(std::string_view name) const {
+    AudioClipRef& clip = _sounds[std::string(name)];
+    if (!clip) clip = AudioClip::Load(directory / "audio" / fmt::format("{}.ogg", name));
+    return clip;
+}
+
+std::string_view FileNameOf(BuildingType type) {
+    static constexpr std::string_view names[] = {"castle",   "tower",   "wall",        "gate", "farm",
+                                                 "barracks", "archery", "lumber_mill", "mine"};
+    return names[static_cast<std::size_t>(type)];
+}
+
+}  // namespace content

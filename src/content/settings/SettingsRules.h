@@ -1,0 +1,24 @@
+// What the rules of the game need of each kind of settings. A check blames the field that breaks it.
+#pragma once
+
+#include "content/Catalog.h"
+#include "content/settings/SettingsFile.h"
+
+namespace content {
+
+void CheckRules(const SettingsFile& file, const UnitSettings& unit);
+void CheckRules(const SettingsFile& file, const BuildingSettings& building);
+void CheckRules(const SettingsFile& file, const GameSettings& game, const BuildingSettings& castle);
+void CheckRules(const SettingsFile& file, const HeroMoveDataFilterSettings& filter);
+void CheckRules(const SettingsFile& file, const FlagsSettings& flags);
+void CheckRules(const SettingsFile& file, const UnitsUnlockSettings& unlocks,
+                const std::vector<const UnitSettings*>& cards);
+void CheckRules(const SettingsFile& file, const RenderingSettings& rendering);
+void CheckRules(const SettingsFile& file, const EndlessModeSettings& endless, const GameSettings& game);
+void CheckRules(const SettingsFile& file, const ChapterRewardsSettings& chapter);
+void CheckRules(const SettingsFile& file, const DailyRewardsSettings& daily);
+void CheckRules(const SettingsFile& file, const UpgradeSettings& upgrades);
+// For the generals' upgrades, which shorten what the castle takes to hire one.
+void CheckRules(const SettingsFile& file, const UpgradeSettings& upgrades, const BuildingSettings& castle);
+
+}  // namespace content

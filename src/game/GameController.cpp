@@ -1,0 +1,65 @@
+#include "game/GameController.h"
+
+#include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/GameInputActions.h"
+#include "game/data/Scenes.h"
+#include "game/features/GameSystems.h"
+#include "game/features/InputSystems.h"
+#include "game/features/RenderingSystems.h"
+#include "game/managers/LevelManager.h"
+
+namespace Game {
+
+GameController::GameController(const GameControllerFields& fields) : GameControllerFields(fields) {}
+
+GameController::~GameController() = default;
+
+void GameController::OnWake() {
+    if (!LevelManager::instance) {
+        Scene::current().Load(Scenes::kMainMenu);
+        return;
+    }
+    _gameInputActions = std::make_unique<GameInputActions>();
+    _loader->SetActive(true);
+}
+
+void GameController::OnActivate() {
+    if (_gameInputActions) _gameInputActions->Game().Enable();
+}
+
+void GameController::OnDeactivate() {
+    if (_gameInputActions) _gameInputActions->Game().Disable();
+}
+
+void GameController::OnFirstFrame() {
+    if (!_gameInputActions) return;
+    Contexts& contexts = Contexts::sharedInstance();
+    LevelData& levelData = LevelManager::instance->levelData();
+    const GameControllerFields& scene = *this;
+
+    _systems = std::make_unique<Feature>("Systems");
+    _systems->Add<InputSystems>(contexts, scene, *_gameInputActions)
+        .Add<GameSystems>(contexts, levelData, scene)
+        .Add<RenderingSystems>(contexts, levelData, scene);
+    _systems->Initialize();
+
+    contexts.rendering.CreateEntity().AddMainCamera(Camera::main());
+    LevelManager::instance->InitLevel();
+}
+
+void GameController::OnFrame() {
+    if (!_systems) return;
+    // The cleanup runs even after a system has failed: without it the player could not leave the level.
+    Guarded([this] { _systems->Execute(); });
+    _systems->Cleanup();
+}
+
+void GameController::OnDestroy() {
+    Contexts::sharedInstance().Reset();
+    // A level is left with its clock stopped, which would freeze the menu's tweens.
+    Clock::current().setTimeScale(1);
+}
+
+}  // namespace Game

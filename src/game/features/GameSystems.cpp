@@ -1,0 +1,59 @@
+#include "game/features/GameSystems.h"
+
+#include "game/systems/level/AddressableAssetSystem.h"
+#include "game/systems/level/GameCleanupSystem.h"
+#include "game/systems/level/LevelLoadSystem.h"
+
+namespace Game {
+
+GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameControllerFields& scene)
+    : Feature("GameSystems") {
+    GameContext& game = contexts.game;
+    const GameSettings& settings = *scene._gameSettings;
+
+    Add<AddressableAssetSystem>(game);
+    Add<LevelLoadSystem>(game, settings, levelData);
+    // Add<HeroLoadSystem>(game, settings);
+    // Add<EnemySpawnSystem>(game, settings);
+    // Add<SoldierProductionSystem>(game, levelData, settings);
+    // Add<UnitInitSystem>(game, settings);
+
+    // Add<BannerToggleSystem>(game, settings, scene._bannerToggle);
+    // Add<ReviveSystem>(game, settings, levelData);
+    // Add<CarvingWallSystem>(game);
+
+    // Add<HeroAttackSystem>(game);
+    // Add<HeroMoveDataFilterSystem>(contexts, settings);
+    // Add<HeroMoveSystem>(contexts);
+
+    // Add<BuildingBuildSystem>(game, levelData, settings);
+    // Add<GateSystem>(game);
+
+    // Add<UnitAiSystem>(game);
+    // Add<UnitAttackSystem>(game, settings);
+    // Add<BuildingAttackSystem>(game);
+    // Add<HealSystem>(game, settings);
+    // Add<ArrowSystem>(game);
+    // Add<UnitMoveSystem>(game, settings);
+
+    // Add<ReviveEffectSystem>(game);
+    // Add<HitEffectSystem>(game);
+    // Add<DeathEffectSystem>(game);
+
+    // Add<UnitTakeDamageSystem>(game);
+
+    // Add<ResourcesProductionSystem>(game, levelData, settings, scene._effectRoot);
+    // Add<ResourceCollectSystem>(contexts, levelData, settings, scene._resourcesPanelController, scene._effectRoot);
+
+    // Add<EnemyTrackArrowSystem>(game, scene._enemyTrackArrowsRoot);
+    // Add<UnitAnimationSystem>(game);
+    // Add<UnitDeathSystem>(game, settings);
+
+    // Add<SoundEffectSystem>(game);
+    // Add<MusicSystem>(game, levelData, settings, scene._musicAudioSource);
+
+    // Add<UpdateBuildingFlagsSystem>(game);
+    Add<GameCleanupSystem>(game);
+}
+
+}  // namespace Game
