@@ -3,11 +3,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Pointers.h"
 #include "engine/localization/Localization.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +39,8 @@ struct Engine::Facilities {
     Tweens tweens;
     Graphics graphics;
     DebugDraw debugDraw;
+    Physics physics;
+    Navigation navigation;
 
     Scene scene;
     Assets assets;
@@ -64,6 +69,7 @@ void Engine::Step(float realSeconds) {
 
     all.tweens.Advance();
     all.graphics.Animate(all.clock.deltaTime());
+    Guarded([&all] { all.navigation.Advance(); });
 
     all.scene.FinishFrame();
     all.preferences.Commit();

@@ -1,0 +1,131 @@
+#include "engine/navigation/NavMesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "engine/navigation/NavTile.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTileSize = kNavTileCells * AreaGrid::kCellSize;
+constexpr int kMaxPolygonsPerTile = 512;
+constexpr int kMaxSearchNodes = 4096;
+constexpr float kFirstSearchRange = 1.25f;
+
+dtQueryFilter FilterFor(AreaMask mask) {
+    dtQueryFilter filter;
+    filter.setIncludeFlags(mask);
+    return filter;
+}
+
+}  // namespace
+
+NavMesh::NavMesh(const NavLayout& layout)
+    : _grid(layout),
+      _agentRadius(layout.agentRadius),
+      _tileCount((_grid.size() + kNavTileCells - 1) / kNavTileCells),
+      _isTileOutdated(static_cast<size_t>(_tileCount.x) * _tileCount.y, true),
+      _polygons(std::make_unique<dtNavMesh>()),
+      _query(std::make_unique<dtNavMeshQuery>()) {
+    const dtNavMeshParams params{.orig = {layout.min.x, 0, layout.min.y},
+                                 .tileWidth = kTileSize,
+                                 .tileHeight = kTileSize,
+                                 .maxTiles = _tileCount.x * _tileCount.y,
+                                 .maxPolys = kMaxPolygonsPerTile};
+    if (dtStatusFailed(_polygons->init(&params)) || dtStatusFailed(_query->init(_polygons.get(), kMaxSearchNodes))) {
+        throw std::runtime_error("The map is too large for a navigation mesh");
+    }
+    Rebuild();
+}
+
+NavMesh::~NavMesh() = default;
+
+NavMesh::HoleId NavMesh::AddHole(const Footprint& footprint) {
+    MarkTilesUnder(_holes[_nextHole] = footprint.Grown(_agentRadius));
+    return _nextHole++;
+}
+
+void NavMesh::RemoveHole(HoleId hole) {
+    if (const auto removed = _holes.extract(hole)) MarkTilesUnder(removed.mapped());
+}
+
+void NavMesh::MarkTilesUnder(const Footprint& footprint) {
+    const auto tileAt = [&](Vec2 point) {
+        return glm::ivec2(glm::clamp((point - _grid.origin()) / kTileSize, Vec2(0), Vec2(_tileCount - 1)));
+    };
+    const glm::ivec2 first = tileAt(footprint.center - footprint.extent());
+    const glm::ivec2 last = tileAt(footprint.center + footprint.extent());
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) _isTileOutdated[y * _tileCount.x + x] = true;
+    }
+}
+
+void NavMesh::Rebuild() {
+    for (int i = 0; i < std::ssize(_isTileOutdated); ++i) {
+        if (!_isTileOutdated[i]) continue;
+        _isTileOutdated[i] = false;
+        RebuildTile({i % _tileCount.x, i / _tileCount.x});
+    }
+}
+
+void NavMesh::RebuildTile(glm::ivec2 tile) {
+    AreaGrid cells = _grid.Cut(tile * kNavTileCells, glm::ivec2(kNavTileCells));
+    for (const auto& [id, hole] : _holes) cells.Paint(hole, AreaGrid::kBlocked);
+    ReplaceNavTile(*_polygons, tile, std::move(cells));
+    ++_revision;
+}
+
+std::optional<NavMesh::Place> NavMesh::FindNearest(Vec2 point, float range, AreaMask mask,
+                                                   std::span<const Footprint> barriers) const {
+    // Most points lie on the mesh or just beside it, and a narrow search is much cheaper than a wide one.
+    float reach = kFirstSearchRange;
+    while (reach < range) {
+        if (const auto place = FindNearestWithin(point, reach, mask, barriers)) return place;
+        reach *= 2;
+    }
+    return FindNearestWithin(point, range, mask, barriers);
+}
+
+std::optional<NavMesh::Place> NavMesh::FindNearestWithin(Vec2 point, float range, AreaMask mask,
+                                                         std::span<const Footprint> barriers) const {
+    const dtQueryFilter filter = FilterFor(mask);
+    const Vec3 extent(range, 1, range);
+    std::array<dtPolyRef, 1024> polygons;
+    int count = 0;
+    _query->queryPolygons(MeshPoint(point).xyz, &extent.x, &filter, polygons.data(), &count, polygons.size());
+
+    std::optional<Place> nearest;
+    for (const dtPolyRef polygon : std::span(polygons).first(count)) {
+        const Vec2 candidate = NearestPointOn(polygon, point);
+        const float distance = glm::distance(point, candidate);
+        const auto isInTheWay = [&](const Footprint& barrier) { return barrier.IsEnteredBy(point, candidate); };
+        if (distance > range || std::ranges::any_of(barriers, isInTheWay)) continue;
+        nearest = Place{candidate, polygon};
+        range = distance;
+        if (distance == 0) break;
+    }
+    return nearest;
+}
+
+std::vector<NavMesh::PolygonId> NavMesh::FindPath(Place from, Place to, AreaMask mask) const {
+    const dtQueryFilter filter = FilterFor(mask);
+    std::array<dtPolyRef, kMaxPathPolygons> path;
+    int count = 0;
+    _query->findPath(from.polygon, to.polygon, MeshPoint(from.point).xyz, MeshPoint(to.point).xyz, &filter, path.data(),
+                     &count, path.size());
+    if (count == 0) return {from.polygon};
+    return {path.begin(), path.begin() + count};
+}
+
+Vec2 NavMesh::NearestPointOn(PolygonId polygon, Vec2 point) const {
+    MeshPoint nearest(point);
+    _query->closestPointOnPolyBoundary(polygon, MeshPoint(point).xyz, nearest.xyz);
+    return MeshPoint::Read(nearest.xyz);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/navigation/Navigation.h"
+
+#include "engine/core/Clock.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavSurface.h"
+
+namespace engine {
+
+std::optional<Vec3> Navigation::FindNearest(Vec3 point, float range, AreaMask mask) const {
+    const auto place = _mesh ? _mesh->FindNearest(OnGround(point), range, mask) : std::nullopt;
+    if (!place) return std::nullopt;
+    return OnSurface(place->point);
+}
+
+void Navigation::Advance() {
+    if (!_mesh) return;
+
+    _barriers.Clear();
+    for (NavObstacle* obstacle : _obstacles) obstacle->Obstruct(*_mesh, _barriers);
+    _mesh->Rebuild();
+
+    for (NavAgent* agent : _agents) agent->FollowObject();
+    _crowd.Update(DeltaTime(), _barriers);
+    for (NavAgent* agent : _agents) agent->MoveObject();
+}
+
+void Navigation::SetSurface(const NavSurface* surface) {
+    auto mesh = surface ? std::make_unique<NavMesh>(surface->layout()) : nullptr;
+    for (NavObstacle* obstacle : _obstacles) obstacle->CloseHole();
+    _crowd.SetMesh(mesh.get());
+    _mesh = std::move(mesh);
+    _surface = surface;
+}
+
+Vec3 Navigation::OnSurface(Vec2 point) const {
+    return {point.x, _surface->layout().ground->HeightAt(point), point.y};
+}
+
+}  // namespace engine
