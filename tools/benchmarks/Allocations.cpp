@@ -1,0 +1,31 @@
+#include "benchmarks/Allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local std::int64_t allocations = 0;
+}
+
+std::int64_t benchmarks::AllocationCount() {
+    return allocations;
+}
+
+// The sanitizers bring allocation functions of their own.
+#ifndef __SANITIZE_ADDRESS__
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+#endif
