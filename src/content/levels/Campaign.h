@@ -1,0 +1,24 @@
+// The lands, the maps and the levels played on them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/levels/LevelLayout.h"
+
+namespace content {
+
+struct Catalog;
+
+struct Campaign {
+    std::map<std::string, Land, std::less<>> lands;
+    std::map<std::string, Map, std::less<>> maps;
+    // By id.
+    std::vector<LevelLayout> levels;
+
+    // Reads and checks assets/lands, assets/maps and assets/levels. The catalog must hold its units already.
+    void Load(const Catalog& catalog);
+};
+
+}  // namespace content

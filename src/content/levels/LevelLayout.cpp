@@ -1,0 +1,25 @@
+#include "content/levels/LevelLayout.h"
+
+namespace content {
+
+bool LevelLayout::IsAttackedBy(const Road& road) const {
+    if (waves.empty()) return &road == &map->roads.front();
+    return std::ranges::any_of(waves, [&](const WaveLayout& wave) { return wave.road == &road; });
+}
+
+Vec2 GroundSizeOf(BuildingType type) {
+    switch (type) {
+        case BuildingType::Castle: return {7, 7};
+        case BuildingType::Tower: return {2.4f, 2.4f};
+        case BuildingType::Wall: return {1, 1};
+        case BuildingType::Gate: return {7.6f, 2};
+        case BuildingType::Farm: return {3.5f, 4.5f};
+        case BuildingType::Barack: return {4, 3.2f};
+        case BuildingType::Archery: return {4, 3.5f};
+        case BuildingType::LumberMill:
+        case BuildingType::Mine: break;
+    }
+    return {3.5f, 3.5f};
+}
+
+}  // namespace content
