@@ -111,7 +111,7 @@ WaveLayout ReadWave(const DataNode& field, const Map& map, const Catalog& catalo
 
 }  // namespace
 
-LevelLayout ReadLevel(const DataNode& file, int id, const Campaign& campaign, const Catalog& catalog) {
+LevelLayout ReadLevel(const DataNode& file, int id, const CampaignLayout& campaign, const Catalog& catalog) {
     const Map& map = EntryNamedBy(file["map"], campaign.maps, "map");
     LevelLayout level{.id = id, .map = &map, .plots = {{BuildingType::Castle, BuildingLevel::Constructed, map.castle}}};
     ReadSites(level, file.Find("built"), BuildingLevel::Constructed);

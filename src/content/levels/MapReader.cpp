@@ -120,7 +120,7 @@ Land ReadLand(const DataNode& file, std::string name) {
     return land;
 }
 
-Map ReadMap(const DataNode& file, std::string name, const Campaign& campaign) {
+Map ReadMap(const DataNode& file, std::string name, const CampaignLayout& campaign) {
     Map map{
         .name = std::move(name),
         .land = &EntryNamedBy(file["land"], campaign.lands, "land"),

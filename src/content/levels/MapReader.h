@@ -1,14 +1,14 @@
 // Reads the files of assets/lands/ and assets/maps/.
 #pragma once
 
-#include "content/levels/Campaign.h"
+#include "content/levels/CampaignLayout.h"
 #include "engine/assets/DataNode.h"
 
 namespace content {
 
 Land ReadLand(const DataNode& file, std::string name);
 // The campaign must hold its lands already.
-Map ReadMap(const DataNode& file, std::string name, const Campaign& campaign);
+Map ReadMap(const DataNode& file, std::string name, const CampaignLayout& campaign);
 
 // The entry of a table that a field names. `kind` says in the error what the table holds.
 template <class Table>

@@ -11,7 +11,7 @@ namespace content {
 
 struct Catalog;
 
-struct Campaign {
+struct CampaignLayout {
     std::map<std::string, Land, std::less<>> lands;
     std::map<std::string, Map, std::less<>> maps;
     // By id.

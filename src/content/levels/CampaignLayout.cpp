@@ -1,4 +1,4 @@
-#include "content/levels/Campaign.h"
+#include "content/levels/CampaignLayout.h"
 
 #include <fmt/core.h>
 
@@ -25,7 +25,7 @@ std::set<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void Campaign::Load(const Catalog& catalog) {
+void CampaignLayout::Load(const Catalog& catalog) {
     for (const auto& path : FilesIn(catalog.directory / "lands")) {
         lands[path.stem()] = ReadLand(DataNode::Load(path), path.stem());
     }
