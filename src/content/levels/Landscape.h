@@ -1,9 +1,9 @@
-// Builds all of a level that is not a building: ground, water, bridges, camps, scenery and light.
+// Everything in a level that is only there to be looked at: ground, water, bridges, camps, trees and rocks.
 #pragma once
 
+#include "content/art/ArtLibrary.h"
 #include "content/levels/LevelLayout.h"
-#include "content/levels/Terrain.h"
-#include "engine/navigation/NavLayout.h"
+#include "engine/render/Scenery.h"
 
 namespace engine {
 class SceneObject;
@@ -13,10 +13,9 @@ namespace content {
 
 struct Catalog;
 
-// The heights that feet and rays meet, and where one can walk. The caller adds the areas of walls and buildings.
-NavLayout WalkableGround(const Terrain& terrain);
+std::shared_ptr<Scenery> BuildLandscape(const ArtLibrary& art, const LevelLayout& level);
 
-// Adds what is only to be looked at, beneath `parent`, which stands at the origin.
-void AddLandscape(SceneObject& parent, const Catalog& catalog, const LevelLayout& level);
+// Shows the landscape, in its land's light, while `object` is active.
+void AddLandscape(SceneObject& object, const Catalog& catalog, const LevelLayout& level);
 
 }  // namespace content
