@@ -72,7 +72,7 @@ void CheckRampart(const Terrain& terrain, const Rampart& rampart, const DataNode
     const float height = terrain.FootHeightAt(rampart.gate);
     const auto sections = field["sections"].items();
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        for (const Vec2 corner : rampart.sections[i]) {
+        for (const Vec2& corner : rampart.sections[i]) {
             // An end may run out into the water or the woods.
             const bool isLevel = std::abs(terrain.FootHeightAt(corner) - height) < kLevelWithin;
             sections[i].Require(isLevel || terrain.ClearanceAt(corner) < kUnitRadius, "is not level with the gate");

@@ -35,7 +35,7 @@ std::vector<Stroke> Smoothed(std::vector<Stroke> strokes) {
 Rect BoundsOf(const Map& map) {
     Vec2 min{0}, max{0};
     const auto include = [&](const Stroke& stroke, float margin) {
-        for (const Vec2 point : stroke.points) {
+        for (const Vec2& point : stroke.points) {
             min = glm::min(min, point - stroke.radius - margin);
             max = glm::max(max, point + stroke.radius + margin);
         }
@@ -53,7 +53,7 @@ Terrain::Terrain(const Map& map) : _map(map), _water(Smoothed(map.water)), _boun
         _roads.push_back(road.course.Smoothed());
         _props.push_back({{road.campPoint()}, kCampRadius});
     }
-    for (const Vec2 landmark : map.landmarks) _props.push_back({{landmark}, kLandmarkRadius});
+    for (const Vec2& landmark : map.landmarks) _props.push_back({{landmark}, kLandmarkRadius});
     for (const Bridge& bridge : map.bridges) _bridges.push_back({{bridge.from, bridge.to}, Bridge::kWidth / 2 - kParapet});
     _lowland = -HillHeightAt(Vec2(0));
 }
