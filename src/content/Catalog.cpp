@@ -10,6 +10,8 @@ namespace content {
 Catalog::Catalog(std::filesystem::path assets) : directory(std::move(assets)) {
     SettingsLoader settings(*this);
     settings.LoadUnitsAndBuildings();
+    campaign.Load(*this);
+    for (const LevelLayout& level : campaign.levels) game.levels.push_back({fmt::format("levels/{}", level.id)});
     settings.LoadRest();
     locales = LoadLocales(directory / "locales");
 }

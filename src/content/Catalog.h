@@ -8,6 +8,7 @@
 
 #include "content/Prelude.h"
 #include "content/art/ArtLibrary.h"
+#include "content/levels/CampaignLayout.h"
 #include "engine/assets/DataNode.h"
 #include "engine/localization/Locale.h"
 #include "game/settings/BuildingSettings.h"
@@ -46,6 +47,7 @@ struct Catalog {
     DailyRewardsSettings dailyRewards;
     UpgradeSettings heroUpgrades;
     UpgradeSettings generalUpgrades;
+    CampaignLayout campaign;
     std::vector<Locale> locales;
 
     // Every field that holds an address. They are checked once the prefabs have been registered.
