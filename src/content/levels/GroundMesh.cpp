@@ -24,7 +24,8 @@ struct GridLine {
 std::vector<GridLine> GridLines(float from, float to, float fineFrom, float fineTo) {
     std::vector<GridLine> lines;
     for (float at = from; at < to + kCoarseSpacing; at += lines.back().spacing) {
-        lines.push_back({at, Lerp(kFineSpacing, kCoarseSpacing, SmoothStep(0, 16, std::max(fineFrom - at, at - fineTo)))});
+        lines.push_back(
+            {at, Lerp(kFineSpacing, kCoarseSpacing, SmoothStep(0, 16, std::max(fineFrom - at, at - fineTo)))});
     }
     return lines;
 }
@@ -77,7 +78,8 @@ void GroundMesh::ForEachTriangle(Visit visit) const {
             const Node &southWest = _nodes[i], &southEast = _nodes[i + 1];
             const Node &northWest = _nodes[i + _columns], &northEast = _nodes[i + _columns + 1];
             // Splitting along the shorter diagonal avoids slivers.
-            if (SqrDistance(southWest.position, northEast.position) < SqrDistance(southEast.position, northWest.position)) {
+            if (SqrDistance(southWest.position, northEast.position) <
+                SqrDistance(southEast.position, northWest.position)) {
                 visit(southWest, northWest, northEast);
                 visit(southWest, northEast, southEast);
             } else {
@@ -107,12 +109,14 @@ ModelRef GroundMesh::BuildWater() const {
     const auto corner = [&](const Node& node) {
         const float depth = Clamp01((level - node.position.y) / kFullDepth);
         const float swirl = 0.85f + 0.15f * _terrain.Noise({node.position.x, node.position.z}, 3);
-        return MeshBuilder::Corner{{node.position.x, level, node.position.z},
-                                   Lerp(_land.shallows, _land.depths, depth * swirl).WithAlpha(_land.molten ? 1 : depth)};
+        return MeshBuilder::Corner{
+            {node.position.x, level, node.position.z},
+            Lerp(_land.shallows, _land.depths, depth * swirl).WithAlpha(_land.molten ? 1 : depth)};
     };
     MeshBuilder builder;
     ForEachTriangle([&](const Node& a, const Node& b, const Node& c) {
-        if (std::min({a.position.y, b.position.y, c.position.y}) < level) builder.AddTriangle(corner(a), corner(b), corner(c));
+        if (std::min({a.position.y, b.position.y, c.position.y}) < level)
+            builder.AddTriangle(corner(a), corner(b), corner(c));
     });
     return Model::FromMeshes(builder.BuildTiles(kTileSize),
                              {.shading = _land.molten ? Shading::Unlit : Shading::Water, .castsShadow = false});

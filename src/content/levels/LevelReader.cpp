@@ -71,7 +71,8 @@ std::vector<Vec2> PostsOf(const std::vector<Vec2>& line, const LevelLayout& leve
     std::vector<Vec2> posts = line;
     std::erase_if(posts, [&](Vec2 corner) {
         return glm::distance(corner, level.map->rampart->gate) < GroundSizeOf(BuildingType::Gate).x / 2 ||
-               std::ranges::any_of(level.plots, [&](const Plot& plot) { return std::ranges::count(plot.posts, corner) > 0; });
+               std::ranges::any_of(level.plots,
+                                   [&](const Plot& plot) { return std::ranges::count(plot.posts, corner) > 0; });
     });
     return posts;
 }
@@ -84,7 +85,8 @@ void ReadWall(LevelLayout& level, const DataNode& field) {
 
     AddPlot(level, {BuildingType::Gate, startLevel, rampart->gate, rampart->gateYaw}, field);
     for (const std::vector<Vec2>& line : rampart->sections) {
-        AddPlot(level, {BuildingType::Wall, startLevel, PlaceForButtons(line, level.plots), 0, line, PostsOf(line, level)},
+        AddPlot(level,
+                {BuildingType::Wall, startLevel, PlaceForButtons(line, level.plots), 0, line, PostsOf(line, level)},
                 field);
     }
 }

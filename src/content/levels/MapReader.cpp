@@ -14,7 +14,8 @@ constexpr float kWallIntoPost = 0.6f;
 
 Vec2 ReadPoint(const DataNode& field) {
     const auto point = field.As<Vec2>();
-    field.Require(std::abs(point.x) <= kFarthest && std::abs(point.y) <= kFarthest, "must lie within 100 m of the origin");
+    field.Require(std::abs(point.x) <= kFarthest && std::abs(point.y) <= kFarthest,
+                  "must lie within 100 m of the origin");
     return point;
 }
 
@@ -40,13 +41,15 @@ std::vector<Vec2> ReadLine(const DataNode& field) {
 
 Stroke ReadStroke(const DataNode& field) {
     const auto center = field.Find("at");
-    return {center ? std::vector{ReadPoint(*center)} : ReadLine(field["along"]), field["radius"].InRange(0.5f, kWidest)};
+    return {center ? std::vector{ReadPoint(*center)} : ReadLine(field["along"]),
+            field["radius"].InRange(0.5f, kWidest)};
 }
 
 Hill ReadHill(const DataNode& field) {
     const Hill hill{ReadStroke(field), field["height"].InRange(0.0f, 10.0f), field["slope"].InRange(1.0f, kWidest)};
     // A smooth step is half again as steep in its middle as it is on average.
-    field["slope"].Require(1.5f * hill.height / hill.slope < std::tan(Radians(30)), "must be wider, to stay under 30 degrees");
+    field["slope"].Require(1.5f * hill.height / hill.slope < std::tan(Radians(30)),
+                           "must be wider, to stay under 30 degrees");
     return hill;
 }
 
@@ -69,7 +72,8 @@ std::vector<Vec2> ReadSection(const DataNode& field, const Rampart& rampart) {
 
     auto points = ReadEach(items, ReadPoint);
     const Vec2 toPost = Heading(rampart.gateYaw + 90) * (Rampart::kGatePostOffset + kWallIntoPost);
-    points.insert(points.begin(), rampart.gate + (glm::dot(points.front() - rampart.gate, toPost) > 0 ? toPost : -toPost));
+    points.insert(points.begin(),
+                  rampart.gate + (glm::dot(points.front() - rampart.gate, toPost) > 0 ? toPost : -toPost));
     RequireLine(field, points);
     return points;
 }

@@ -51,7 +51,8 @@ private:
 std::vector<Stroke> WallsOf(const Map& map) {
     std::vector<Stroke> walls;
     if (!map.rampart) return walls;
-    for (const auto& section : map.rampart->sections) walls.push_back({section, GroundSizeOf(BuildingType::Wall).y / 2});
+    for (const auto& section : map.rampart->sections)
+        walls.push_back({section, GroundSizeOf(BuildingType::Wall).y / 2});
     return walls;
 }
 
@@ -87,7 +88,8 @@ void CheckMap(const Map& map, const DataNode& file) {
     const std::vector<Stroke> walls = WallsOf(map);
     const float castleRadius = GroundSizeOf(BuildingType::Castle).x / 2;
 
-    file["clearings"].Require(terrain.ClearanceAt(Vec2(0)) > 2 * kUnitRadius, "must leave room for the hero at the origin");
+    file["clearings"].Require(terrain.ClearanceAt(Vec2(0)) > 2 * kUnitRadius,
+                              "must leave room for the hero at the origin");
     RequireRoom(terrain, file["castle"], map.castle, castleRadius);
     file["castle"].Require(std::max(std::abs(map.castle.x), std::abs(map.castle.y)) > castleRadius + 2 * kUnitRadius,
                            "stands on the origin, where the hero starts");
@@ -100,7 +102,8 @@ void CheckMap(const Map& map, const DataNode& file) {
     requireReach(file["castle"], map.castle);
     for (const Road& road : map.roads) {
         const DataNode field = file["roads"][road.name];
-        field.Require(terrain.ClearanceAt(road.spawnPoint()) >= Road::kSpawnRange + kUnitRadius, "starts on blocked ground");
+        field.Require(terrain.ClearanceAt(road.spawnPoint()) >= Road::kSpawnRange + kUnitRadius,
+                      "starts on blocked ground");
         requireReach(field, road.spawnPoint());
     }
     for (const auto& [name, site] : map.sites) {

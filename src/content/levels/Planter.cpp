@@ -19,7 +19,8 @@ constexpr Vec2 kBehindATree{0, 2.6f};
 std::vector<Stroke> GroundCoveredBy(const LevelLayout& level) {
     std::vector<Stroke> covered;
     for (const Plot& plot : level.plots) {
-        covered.push_back({plot.line.empty() ? std::vector{plot.position} : plot.line, glm::length(GroundSizeOf(plot.type)) / 2});
+        covered.push_back(
+            {plot.line.empty() ? std::vector{plot.position} : plot.line, glm::length(GroundSizeOf(plot.type)) / 2});
     }
     return covered;
 }
@@ -90,7 +91,8 @@ void Planter::PlantUndergrowth(const Terrain::Spot& spot) {
 // Trees of a kind keep loosely together.
 const SceneryPiece& Planter::TreeAt(Vec2 point) {
     const auto& [first, second, third] = _land.trees;
-    const float draw = Clamp01(_random.Range(0.0f, 1.0f) + 0.35f * _terrain.Noise(point, 16)) * (first + second + third);
+    const float draw =
+        Clamp01(_random.Range(0.0f, 1.0f) + 0.35f * _terrain.Noise(point, 16)) * (first + second + third);
     return kTrees[draw < first ? 0 : draw < first + second ? 1 : 2];
 }
 

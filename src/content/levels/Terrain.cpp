@@ -54,7 +54,8 @@ Terrain::Terrain(const Map& map) : _map(map), _water(Smoothed(map.water)), _boun
         _props.push_back({{road.campPoint()}, kCampRadius});
     }
     for (const Vec2& landmark : map.landmarks) _props.push_back({{landmark}, kLandmarkRadius});
-    for (const Bridge& bridge : map.bridges) _bridges.push_back({{bridge.from, bridge.to}, Bridge::kWidth / 2 - kParapet});
+    for (const Bridge& bridge : map.bridges)
+        _bridges.push_back({{bridge.from, bridge.to}, Bridge::kWidth / 2 - kParapet});
     _lowland = -HillHeightAt(Vec2(0));
 }
 
@@ -99,7 +100,8 @@ float Terrain::Noise(Vec2 point, float size) const {
     const float x = point.x / size, z = point.y / size;
     const int column = FloorToInt(x), row = FloorToInt(z);
     const auto corner = [&](int right, int up) {
-        const unsigned bits = Scramble(Scramble(_seed + static_cast<unsigned>(column + right)) + static_cast<unsigned>(row + up));
+        const unsigned bits =
+            Scramble(Scramble(_seed + static_cast<unsigned>(column + right)) + static_cast<unsigned>(row + up));
         return static_cast<float>(bits >> 8) / (1 << 23) - 1;
     };
     const float across = SmoothStep(0, 1, x - static_cast<float>(column));

@@ -131,9 +131,10 @@ void CheckRules(const SettingsFile& file, const RenderingSettings& rendering) {
 
 void CheckRules(const SettingsFile& file, const EndlessModeSettings& endless, const GameSettings& game) {
     file.Require(!endless.levels.empty(), "levels", kNotEmpty);
-    ForEachEntry(file, "levels", endless.levels,
-                 [&](const DataNode& node, int id) { node.Require(id > 0, "the first level has no waves of its own");
-node.Require(id < std::ssize(game.levels), "there is no such level"); });
+    ForEachEntry(file, "levels", endless.levels, [&](const DataNode& node, int id) {
+        node.Require(id > 0, "the first level has no waves of its own");
+        node.Require(id < std::ssize(game.levels), "there is no such level");
+    });
     file.Require(std::ranges::count(endless.enemies, 1, &UnitSettings::difficulty) > 0, "enemies",
                  "must include one of difficulty 1");
     file.Require(endless.startDifficulty > 0, "startDifficulty", kPositive);

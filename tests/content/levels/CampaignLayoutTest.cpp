@@ -114,7 +114,8 @@ TEST_F(CampaignLayoutTest, EachChapterHasItsOwnLandAndNoTwoLevelsAreAlike) {
         EXPECT_EQ(chapterOfLand.emplace(level.map->land, chapter).first->second, chapter) << level.id;
 
         std::set<std::string> layout{level.map->name};
-        for (const Plot& plot : level.plots) layout.insert(std::string(NameOf(plot.type)) + ToString({plot.position, 0}));
+        for (const Plot& plot : level.plots)
+            layout.insert(std::string(NameOf(plot.type)) + ToString({plot.position, 0}));
         for (const WaveLayout& wave : level.waves) layout.insert(wave.road->name);
         EXPECT_TRUE(layouts.insert(layout).second) << level.id;
     }
