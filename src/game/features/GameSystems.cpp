@@ -1,6 +1,7 @@
 #include "game/features/GameSystems.h"
 
 #include "game/systems/level/AddressableAssetSystem.h"
+#include "game/systems/level/EnemySpawnSystem.h"
 #include "game/systems/level/GameCleanupSystem.h"
 #include "game/systems/level/LevelLoadSystem.h"
 
@@ -14,7 +15,7 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     Add<AddressableAssetSystem>(game);
     Add<LevelLoadSystem>(game, settings, levelData);
     // Add<HeroLoadSystem>(game, settings);
-    // Add<EnemySpawnSystem>(game, settings);
+    Add<EnemySpawnSystem>(game, settings);
     // Add<SoldierProductionSystem>(game, levelData, settings);
     // Add<UnitInitSystem>(game, settings);
 
