@@ -1,9 +1,16 @@
 #include "game/features/GameSystems.h"
 
+#include "game/systems/buildings/GateSystem.h"
+#include "game/systems/feedback/DeathEffectSystem.h"
+#include "game/systems/feedback/HitEffectSystem.h"
+#include "game/systems/feedback/MusicSystem.h"
+#include "game/systems/feedback/ReviveEffectSystem.h"
+#include "game/systems/feedback/SoundEffectSystem.h"
 #include "game/systems/level/AddressableAssetSystem.h"
 #include "game/systems/level/EnemySpawnSystem.h"
 #include "game/systems/level/GameCleanupSystem.h"
 #include "game/systems/level/LevelLoadSystem.h"
+#include "game/systems/units/HealSystem.h"
 
 namespace Game {
 
@@ -28,18 +35,18 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     // Add<HeroMoveSystem>(contexts);
 
     // Add<BuildingBuildSystem>(game, levelData, settings);
-    // Add<GateSystem>(game);
+    Add<GateSystem>(game);
 
     // Add<UnitAiSystem>(game);
     // Add<UnitAttackSystem>(game, settings);
     // Add<BuildingAttackSystem>(game);
-    // Add<HealSystem>(game, settings);
+    Add<HealSystem>(game, settings);
     // Add<ArrowSystem>(game);
     // Add<UnitMoveSystem>(game, settings);
 
-    // Add<ReviveEffectSystem>(game);
-    // Add<HitEffectSystem>(game);
-    // Add<DeathEffectSystem>(game);
+    Add<ReviveEffectSystem>(game);
+    Add<HitEffectSystem>(game);
+    Add<DeathEffectSystem>(game);
 
     // Add<UnitTakeDamageSystem>(game);
 
@@ -50,8 +57,8 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     // Add<UnitAnimationSystem>(game);
     // Add<UnitDeathSystem>(game, settings);
 
-    // Add<SoundEffectSystem>(game);
-    // Add<MusicSystem>(game, levelData, settings, scene._musicAudioSource);
+    Add<SoundEffectSystem>(game);
+    Add<MusicSystem>(levelData, settings, scene._musicAudioSource);
 
     // Add<UpdateBuildingFlagsSystem>(game);
     Add<GameCleanupSystem>(game);
