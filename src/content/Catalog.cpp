@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/settings/SettingsLoader.h"
+#include "content/settings/TutorialReader.h"
 #include "engine/audio/AudioClip.h"
 
 namespace content {
@@ -13,6 +14,7 @@ Catalog::Catalog(std::filesystem::path assets) : directory(std::move(assets)) {
     campaign.Load(*this);
     for (const LevelLayout& level : campaign.levels) game.levels.push_back({fmt::format("levels/{}", level.id)});
     settings.LoadRest();
+    tutorial = ReadTutorial(*this);
     locales = LoadLocales(directory / "locales");
 }
 

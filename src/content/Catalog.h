@@ -17,6 +17,7 @@
 #include "game/settings/EndlessModeSettings.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/RenderingSettings.h"
+#include "game/settings/TutorialSettings.h"
 #include "game/settings/UnitSettings.h"
 #include "game/settings/UpgradeSettings.h"
 
@@ -47,6 +48,7 @@ struct Catalog {
     DailyRewardsSettings dailyRewards;
     UpgradeSettings heroUpgrades;
     UpgradeSettings generalUpgrades;
+    TutorialSettings tutorial;
     CampaignLayout campaign;
     std::vector<Locale> locales;
 
