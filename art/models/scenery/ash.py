@@ -10,7 +10,7 @@ from ..buildings.damage import flames
 from ..clutter import stone
 from . import nature
 
-_BASALT, _CINDER, _CHAR = rgb("57505f"), rgb("7d7480"), rgb("3d3238")
+_BASALT, _CINDER, _CHAR = rgb("5f586b"), rgb("8d8494"), rgb("3d3238")
 _EMBER = rgb("ff5a26")
 
 
@@ -40,14 +40,16 @@ def _dark_shrine():
 def pieces():
     return {
         "tree1": nature.bare_tree(4.8, _CHAR, tips=rgb("59464a")),
-        "tree2": nature.conifer(5.2, 1.4, rgb("4d3d4c"), tiers=4),
+        "tree2": nature.conifer(5.2, 1.4, rgb("5a4866"), tiers=4),
         "tree3": nature.broadleaf(3.8, 1.3, rgb("b5372f"), bark=_CHAR),
         "rock1": nature.boulder(_BASALT, _CINDER),
         "rock2": nature.crystals(rgb("e2452b"), 1.6),
         "cliff": _basalt_columns(),
         "bush": nature.bush(rgb("5d4650"), FIRE),
         "tuft": nature.tuft(rgb("b08a70"), 0.36),
-        "flower": stone(0.14, FIRE),
+        "flower": stone(0.15, rgb("d9432a")),
+        "reeds": nature.crystals(_CHAR, 0.9),
+        "flotsam": nature.floes(_EMBER, _CHAR),
         "landmark1": _vent(),
         "landmark2": _dark_shrine(),
     }

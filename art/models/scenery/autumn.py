@@ -33,15 +33,17 @@ def _hay_wagon():
 
 def pieces():
     return {
-        "tree1": nature.broadleaf(4.6, 1.7, _ORANGE),
-        "tree2": nature.broadleaf(4, 1.5, _RED),
-        "tree3": nature.slender(5.4, 1.25, rgb("f5c93c"), bark=PLASTER),
+        "tree1": nature.broadleaf(4.6, 1.6, rgb("f7ad35"), bark=PLASTER),
+        "tree2": nature.broadleaf(4, 1.5, rgb("e2622f")),
+        "tree3": nature.conifer(5.6, 1.6, rgb("3f7d4a")),
         "rock1": nature.boulder(_ROCK),
         "rock2": nature.rock_cluster(_ROCK, _LITTER),
         "cliff": nature.cliff([rgb("86786f"), _ROCK, rgb("b8aa9b")], rgb("b9a844")),
         "bush": nature.bush(rgb("b8452f"), GOLD),
         "tuft": nature.tuft(rgb("ecd070")),
-        "flower": nature.flowers(_ORANGE, _RED, GOLD),
+        "flower": nature.flowers(_RED, rgb("a8552c"), rgb("e2622f")),
+        "reeds": nature.reeds(rgb("d9bd62"), WOOD_DARK),
+        "flotsam": nature.lily_pads(rgb("b5b545"), PLASTER),
         "landmark1": _toadstools(),
         "landmark2": _hay_wagon(),
     }

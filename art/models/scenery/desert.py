@@ -77,6 +77,8 @@ def pieces():
         "bush": _prickly_pear(),
         "tuft": nature.tuft(rgb("c9b45c")),
         "flower": stone(0.16, _ROCK),
+        "reeds": nature.reeds(_FROND, rgb("d9e07a")),
+        "flotsam": nature.lily_pads(_FROND, _BLOSSOM),
         "landmark1": _obelisk(),
         "landmark2": _skeleton(),
     }

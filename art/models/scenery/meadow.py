@@ -40,6 +40,8 @@ def pieces():
         "bush": nature.bush(rgb("55a53f"), rgb("ff6a6a")),
         "tuft": nature.tuft(rgb("a8dc5e")),
         "flower": nature.flowers(WHITE, GOLD, rgb("ffb0d0")),
+        "reeds": nature.reeds(rgb("7cc04a"), WOOD),
+        "flotsam": nature.lily_pads(rgb("62b84a"), rgb("ffd0e4")),
         "landmark1": _stone_circle(),
         "landmark2": _well(),
     }

@@ -70,12 +70,12 @@ def bush(color, berries=None):
 
 def tuft(color, height=0.42):
     """Blades that lean well out, so that their upper sides catch the sun."""
-    blade = polygon([(0.07, 0, 0.02), (-0.07, 0, 0.02), (0, height, 0.3)], color)
+    blade = polygon([(0.1, 0, 0.02), (-0.1, 0, 0.02), (0, height, 0.32)], color)
     return join(blade.scaled(0.75 + 0.12 * (i % 3)).turned(yaw=72 * i) for i in range(5)).two_sided()
 
 
 def flowers(*colors):
-    return join(polygon([vectors.polar(0.14, 72 * petal) for petal in range(5)], color)
+    return join(polygon([vectors.polar(0.16, 72 * petal) for petal in range(5)], color)
                 .turned(pitch=15).at(*vectors.polar(0.3, 130 * i, 0.2))
                 for i, color in enumerate(colors))
 
@@ -112,3 +112,29 @@ def crystals(color, height, count=3, seed=0):
 
 def column(radius, height, color):
     return cylinder(radius, height + 1, color, 6).at(y=-1)
+
+
+def reeds(color, heads):
+    def stalk(height):
+        return cone(0.05, height, color, 3) + lathe([(0, 0), (0.07, 0.1), (0, 0.34)], heads, 3).at(y=height - 0.3)
+
+    stalks = join(stalk(1.1 + 0.15 * i).turned(pitch=10).at(z=0.12).turned(yaw=120 * i) for i in range(3))
+    return stalks + tuft(color, 0.9).scaled(1.3, 1, 1.3)
+
+
+def lily_pads(color, blossom):
+    def pad(radius):
+        return join(polygon([(0, 0, 0), vectors.polar(radius, 55 * i), vectors.polar(radius, 55 * i + 55)], color)
+                    for i in range(6))
+
+    pads = pad(0.42) + pad(0.3).turned(yaw=140).at(0.7, 0, 0.3) + pad(0.22).turned(yaw=250).at(0.1, 0, -0.7)
+    return (pads.mottled(0.04) + cone(0.16, 0.14, blossom, 5).at(-0.08, 0.02, -0.05)).at(y=0.04)
+
+
+def floes(edge, top):
+    """Slabs of ice, or of cooled lava."""
+    def slab(radius, seed):
+        plate = lathe([(radius, -0.3), (radius * 0.85, 0.3), (0, 0.4)], [edge, top], 5, caps=False)
+        return plate.roughened(0.2 * radius, seed).scaled(1, 0.35, 1)
+
+    return slab(0.7, 1) + slab(0.36, 2).at(1.05, 0, 0.4)

@@ -34,6 +34,8 @@ def pieces():
         "bush": nature.bush(rgb("4f8a78"), THEIRS).topped(_SNOW, 0.7),
         "tuft": nature.tuft(rgb("b9c7b8"), 0.34),
         "flower": stone(0.16, rgb("a9b8cc")),
+        "reeds": nature.crystals(_ICE, 0.8),
+        "flotsam": nature.floes(_ICE, _SNOW),
         "landmark1": nature.crystals(_ICE, 4.6, 7) + stone(1.2, _SNOW).scaled(1.4, 0.6, 1.4),
         "landmark2": _cabin(),
     }

@@ -14,7 +14,7 @@ constexpr float kTileSize = 16;
 // How far a triangle's corners are drawn toward one flat colour.
 constexpr float kFaceting = 0.4f;
 constexpr float kFacetShade = 0.012f;
-constexpr float kFullDepth = 1;
+constexpr float kFullDepth = 0.85f;
 
 struct GridLine {
     float at;
@@ -61,13 +61,15 @@ GroundMesh::GroundMesh(const Terrain& terrain, const LevelLayout& level)
 Color GroundMesh::ColorAt(const Terrain::Spot& spot) const {
     const float broad = _terrain.Noise(spot.point, 9), fine = _terrain.Noise(spot.point, 2.7f);
     Color color = Lerp(_land.ground, _land.patches, SmoothStep(-0.45f, 0.55f, broad + 0.35f * fine));
+    color = Lerp(color, _land.wilds, 0.75f * SmoothStep(0.1f, 0.7f, _terrain.SlopeAt(spot.point) + 0.15f * fine));
     color = Lerp(color, _land.wilds, SmoothStep(1.5f, -3.5f, spot.toWilds + fine));
     color = Lerp(color, _land.shore, SmoothStep(2.3f, 0.9f, spot.toWater + 0.3f * fine));
     color = Lerp(color, _land.depths, 0.6f * SmoothStep(0, -2, spot.toWater));
 
     const float toTrodden =
         std::min({spot.toRoad, DistanceTo(_yards, spot.point), _terrain.DistanceToProps(spot.point) + 0.5f});
-    const Color road = _land.road.Shaded(1 + 0.035f * fine);
+    // A road is paler along its crown.
+    const Color road = _land.road.Shaded(0.96f + 0.08f * SmoothStep(-0.3f, -1.6f, toTrodden) + 0.03f * fine);
     return Lerp(color, road, SmoothStep(0.5f, -0.5f, toTrodden + 0.4f * fine) * SmoothStep(-0.5f, 0.5f, spot.toWater));
 }
 

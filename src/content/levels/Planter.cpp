@@ -4,15 +4,18 @@ namespace content {
 
 namespace {
 
-constexpr SceneryPiece kTrees[] = {{"tree1", 0.02f}, {"tree2", 0.02f}, {"tree3", 0.02f}};
+constexpr SceneryPiece kTrees[] = {{"tree1", 0.012f}, {"tree2", 0.012f}, {"tree3", 0.012f}};
 constexpr SceneryPiece kRocks[] = {{"rock1"}, {"rock2"}};
 constexpr SceneryPiece kCliff{"cliff"};
 constexpr SceneryPiece kBush{"bush", 0.03f};
 constexpr SceneryPiece kTuft{"tuft", 0.2f, false};
 constexpr SceneryPiece kFlower{"flower", 0, false};
+constexpr SceneryPiece kPebble{"rock1", 0, false};
+constexpr SceneryPiece kReeds{"reeds"};
+constexpr SceneryPiece kFlotsam{"flotsam", 0, false};
 
 constexpr float kTreeSpacing = 2.9f;
-constexpr float kUndergrowthSpacing = 1.5f;
+constexpr float kUndergrowthSpacing = 1.3f;
 // The camera looks north, so a tree hides about this much ground behind it.
 constexpr Vec2 kBehindATree{0, 2.6f};
 
@@ -59,7 +62,7 @@ void Planter::PlantWilds(const Terrain::Spot& spot) {
     const bool isHem = spot.toWilds > -3.5f;
     const float size = WouldHideOpenGround(spot.point) ? 0.62f : 1;
 
-    if (isRocky && spot.toWilds < -1.3f) {
+    if (isRocky && spot.toWilds < -1.3f && spot.toWater > 3.5f) {
         const float room = Lerp(0.6f, 1.35f, SmoothStep(-1.3f, -8, spot.toWilds)) * size;
         if (isHem || _random.Chance(0.55f)) Plant(kCliff, spot, room * 0.8f, room * 1.15f);
     } else if (!isRocky && (isGrove || _random.Chance(_land.woods + (isHem ? 0.25f : 0)))) {
@@ -71,20 +74,33 @@ void Planter::PlantWilds(const Terrain::Spot& spot) {
 
 // Only what is too low to stand in anybody's way grows on open ground.
 void Planter::PlantUndergrowth(const Terrain::Spot& spot) {
-    if (spot.toWilds < -2 || spot.toWater < -0.3f || _terrain.DistanceToProps(spot.point) < 0) return;
-    const bool isByRoad = spot.toRoad < 0.6f;
-    const float lushness = _terrain.Noise(spot.point - 50.0f, 6);
+    if (_terrain.DistanceToProps(spot.point) < 0 || _terrain.DistanceToBridges(spot.point) < 1.5f) return;
+    if (spot.toWater < 0.7f) return PlantWaterside(spot);
+    if (spot.toWilds < -2) return;
+    const float lushness = _terrain.Noise(spot.point - 50.0f, 5);
 
-    if (isByRoad) {
-        if (spot.toWater > 2.5f && _random.Chance(0.07f)) Plant(kRocks[0], spot, 0.1f, 0.2f);
-    } else if (spot.toWater < 0.7f) {
-        if (_random.Chance(0.22f)) Plant(kRocks[0], spot, 0.3f, 0.6f);
+    if (spot.toRoad < 0.5f) {
+        if (_random.Chance(spot.toRoad > -0.5f ? 0.25f : 0.04f)) Plant(kPebble, spot, 0.1f, 0.22f);
     } else if (spot.toWilds < 0) {
-        if (_random.Chance(0.3f)) Plant(kBush, spot, 0.7f, 1.25f);
-    } else if (_random.Chance(0.22f + 0.3f * lushness)) {
-        Plant(kTuft, spot, 0.8f, 1.3f);
-    } else if (_random.Chance(lushness < -0.4f ? 0.4f : 0.03f)) {
-        Plant(kFlower, spot, 0.7f, 1.1f);
+        if (_random.Chance(0.25f)) Plant(kBush, spot, 0.7f, 1.25f);
+    } else if (_random.Chance(0.22f + 0.6f * lushness)) {
+        Plant(kTuft, spot, 0.8f, 1.4f);
+    } else if (_random.Chance(lushness < -0.4f ? 0.45f : 0.03f)) {
+        Plant(kFlower, spot, 0.7f, 1.15f);
+    }
+}
+
+void Planter::PlantWaterside(const Terrain::Spot& spot) {
+    const float toFord = DistanceTo(_terrain.map().fords, spot.point);
+    if (toFord < 0) {
+        if (_random.Chance(0.4f)) Plant(kPebble, spot, 0.3f, 0.42f);
+    } else if (toFord < 1 || (spot.toWater > -0.4f && _random.Chance(0.2f))) {
+        Plant(kRocks[0], spot, 0.4f, 0.8f);
+    } else if (spot.toWater > -0.4f) {
+        if (_terrain.Noise(spot.point + 20.0f, 4) > 0) Plant(kReeds, spot, 0.8f, 1.3f);
+    } else if (spot.toWater < -1.1f && _random.Chance(spot.toWater > -3.5f ? 0.16f : 0.02f)) {
+        Plant(kFlotsam, spot, 0.6f, 1.2f);
+        _plantings.back().position.y = _terrain.waterLevel();
     }
 }
 

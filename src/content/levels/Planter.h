@@ -37,6 +37,7 @@ private:
     void Scatter(Rect area, float spacing, Visit visit);
     void PlantWilds(const Terrain::Spot& spot);
     void PlantUndergrowth(const Terrain::Spot& spot);
+    void PlantWaterside(const Terrain::Spot& spot);
     const SceneryPiece& TreeAt(Vec2 point);
     bool WouldHideOpenGround(Vec2 point) const;
     void Plant(const SceneryPiece& piece, const Terrain::Spot& spot, float smallest, float largest);

@@ -12,7 +12,7 @@ constexpr float kParapet = 0.5f;
 
 // Each below the land around it.
 constexpr float kWaterSurface = 0.5f;
-constexpr float kFordBed = 0.68f;
+constexpr float kFordBed = 0.74f;
 constexpr float kRiverBed = 1.5f;
 // The strip along the water that is too steep to walk.
 constexpr float kBank = 0.8f;
@@ -50,7 +50,8 @@ Rect BoundsOf(const Map& map) {
 Terrain::Terrain(const Map& map) : _map(map), _water(Smoothed(map.water)), _bounds(BoundsOf(map)) {
     for (const char letter : map.name) _seed = Scramble(_seed + static_cast<unsigned char>(letter));
     for (const Road& road : map.roads) {
-        _roads.push_back(road.course.Smoothed());
+        Stroke& course = _roads.emplace_back(road.course.Smoothed());
+        course.points.front() = road.campPoint();
         _props.push_back({{road.campPoint()}, kCampRadius});
     }
     for (const Vec2& landmark : map.landmarks) _props.push_back({{landmark}, kLandmarkRadius});
@@ -94,6 +95,13 @@ float Terrain::ClearanceAt(Vec2 point) const {
     const Spot spot = SpotAt(point);
     const float toWet = std::max({spot.toWater - kBank, -DistanceTo(_map.fords, point), -DistanceToBridges(point)});
     return std::min({spot.toWilds, toWet, DistanceToProps(point)});
+}
+
+float Terrain::SlopeAt(Vec2 point) const {
+    float slope = 0;
+    for (const Hill& hill : _map.hills)
+        slope = std::max(slope, 1 - std::abs(2 * hill.top.DistanceTo(point) / hill.slope - 1));
+    return slope;
 }
 
 float Terrain::Noise(Vec2 point, float size) const {

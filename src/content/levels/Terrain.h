@@ -32,6 +32,9 @@ public:
     // How far it is to the nearest place that cannot be walked; negative in such a place.
     float ClearanceAt(Vec2 point) const;
 
+    // 1 halfway up a hill's slope, 0 on level ground.
+    float SlopeAt(Vec2 point) const;
+
     // From the nearest camp or landmark.
     float DistanceToProps(Vec2 point) const { return DistanceTo(_props, point); }
     float DistanceToBridges(Vec2 point) const { return DistanceTo(_bridges, point); }
