@@ -13,6 +13,11 @@ foreach(name Recast Detour DetourCrowd DetourTileCache tinygltf)
     list(APPEND plain_libraries ${${name}_LIBRARY})
 endforeach()
 
+find_file(INTERFACE_FONT Lato-Black.ttf
+    PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFFIXES share/fonts/truetype/lato REQUIRED)
+set_source_files_properties(src/engine/ui/draw/Font.cpp PROPERTIES
+    COMPILE_DEFINITIONS INTERFACE_FONT="${INTERFACE_FONT}" SKIP_PRECOMPILE_HEADERS ON)
+
 # What every layer may use.
 add_library(common_libraries INTERFACE)
 target_link_libraries(common_libraries INTERFACE glm::glm fmt::fmt)

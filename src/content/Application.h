@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/Catalog.h"
+#include "content/kit/Icons.h"
 #include "engine/Engine.h"
 #include "game/data/Scenes.h"
 
@@ -26,6 +27,7 @@ private:
 
     // The scenes refer to the catalog, so it must outlive the engine.
     std::shared_ptr<const Catalog> _catalog;
+    kit::Icons _icons{_catalog->art};
     Engine _engine;
 };
 

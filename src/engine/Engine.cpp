@@ -17,6 +17,7 @@
 #include "engine/services/LocalServices.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ struct Engine::Facilities {
     LocalServices services{options.folders, options.opensLinks};
 
     Pointers pointers;
+    Ui ui;
     Audio audio;
 
     Routines routines;
@@ -72,6 +74,7 @@ void Engine::Step(float realSeconds) {
     Guarded([&all] { all.navigation.Advance(); });
 
     all.scene.FinishFrame();
+    all.ui.LayOut();
     all.preferences.Commit();
 }
 

@@ -1,0 +1,157 @@
+#include "engine/ui/UiPainter.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/TextureCache.h"
+#include "engine/ui/draw/DrawList.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec2 fromCentre;
+layout(location = 3) in vec4 form;
+layout(location = 4) in vec4 color;
+layout(location = 5) in vec4 outlineColor;
+layout(location = 6) in float paint;
+uniform vec2 screenSize;
+out vec4 vPlace;
+out vec4 vColor;
+flat out vec4 vForm;
+flat out vec4 vOutlineColor;
+flat out float vPaint;
+
+void main() {
+    vPlace = vec4(uv, fromCentre);
+    vColor = color;
+    vForm = form;
+    vOutlineColor = outlineColor;
+    vPaint = paint;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D letters;
+uniform sampler2D picture;
+in vec4 vPlace;
+in vec4 vColor;
+flat in vec4 vForm;
+flat in vec4 vOutlineColor;
+flat in float vPaint;
+out vec4 result;
+
+void main() {
+    vec4 fill = vColor;
+    if (vPaint > 1.5) fill *= texture(picture, vPlace.xy);
+    else if (vPaint > 0.5) fill *= textureLod(letters, vPlace.xy, 0.0).r;
+
+    // How many pixels deep this one lies inside the rounded rectangle.
+    vec2 corner = abs(vPlace.zw) - vForm.xy + vForm.z;
+    float depth = vForm.z - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
+    result = mix(vOutlineColor, fill, clamp(depth - vForm.w + 0.5, 0.0, 1.0)) * clamp(depth + 0.5, 0.0, 1.0);
+})";
+
+using Vertex = DrawList::Vertex;
+
+}  // namespace
+
+struct UiPainter::Resources {
+    Resources();
+    void UploadLetters();
+    void UploadQuads();
+    void SetState() const;
+
+    DrawList list;
+    gl::Program program{kVertexShader, kFragmentShader};
+    gl::VertexArray layout;
+    gl::Buffer vertices;
+    gl::Buffer indices;
+    gl::Texture letters = gl::MakeTexture();
+    std::size_t indexedVertices = 0;
+};
+
+UiPainter::Resources::Resources() {
+    glBindTexture(GL_TEXTURE_2D, letters.id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
+
+    glBindVertexArray(layout.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
+    gl::SetAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::SetAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, fromCentre));
+    gl::SetAttribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, form));
+    gl::SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    gl::SetAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, outlineColor));
+    gl::SetAttribute(6, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, paint));
+    glBindVertexArray(0);
+}
+
+void UiPainter::Resources::UploadLetters() {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, letters.id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const auto& [x, y, image] : list.glyphs().TakeAdditions()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RED, GL_UNSIGNED_BYTE,
+                        image.coverage.data());
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void UiPainter::Resources::UploadQuads() {
+    glBindVertexArray(layout.id());
+    gl::Upload<Vertex>(vertices, GL_ARRAY_BUFFER, list.vertices(), GL_STREAM_DRAW);
+    if (indexedVertices >= list.vertices().size()) return;
+
+    indexedVertices = 2 * list.vertices().size();
+    std::vector<GLuint> order;
+    for (GLuint first = 0; first < indexedVertices; first += 4) {
+        for (const GLuint corner : {0, 1, 2, 0, 2, 3}) order.push_back(first + corner);
+    }
+    gl::Upload<GLuint>(indices, GL_ELEMENT_ARRAY_BUFFER, order, GL_STATIC_DRAW);
+}
+
+void UiPainter::Resources::SetState() const {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program.Use();
+    program.Set("screenSize", Screen::current().size());
+    program.Set("picture", 0);
+    program.Set("letters", 1);
+}
+
+UiPainter::UiPainter() : _resources(std::make_unique<Resources>()) {}
+
+UiPainter::~UiPainter() = default;
+
+void UiPainter::Paint(gl::TextureCache& textures) {
+    Resources& all = *_resources;
+    all.list.Rebuild();
+
+    // Fetching a texture may draw a whole view, so all are fetched before any state is set.
+    std::vector<GLuint> pictures;
+    for (const DrawList::Batch& batch : all.list.batches()) {
+        pictures.push_back(batch.texture ? textures.Get(batch.texture, batch.textureWidth) : all.letters.id());
+    }
+
+    all.UploadLetters();
+    all.UploadQuads();
+    all.SetState();
+    std::size_t offset = 0;
+    for (auto picture = pictures.begin(); const DrawList::Batch& batch : all.list.batches()) {
+        const Rect& clip = batch.clip;
+        glScissor(RoundToInt(clip.x), RoundToInt(clip.y), RoundToInt(clip.width), RoundToInt(clip.height));
+        glBindTexture(GL_TEXTURE_2D, *picture++);
+        glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+        offset += 6 * batch.quadCount * sizeof(GLuint);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

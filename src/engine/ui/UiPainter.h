@@ -1,0 +1,24 @@
+// Draws the interface over whatever the bound framebuffer holds. It lives as long as its GL context.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+namespace gl {
+class TextureCache;
+}
+
+class UiPainter {
+public:
+    UiPainter();
+    ~UiPainter();
+
+    void Paint(gl::TextureCache& textures);
+
+private:
+    struct Resources;
+    std::unique_ptr<Resources> _resources;
+};
+
+}  // namespace engine

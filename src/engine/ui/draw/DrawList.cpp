@@ -1,0 +1,156 @@
+#include "engine/ui/draw/DrawList.h"
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Ui.h"
+
+namespace engine {
+namespace {
+
+// Smaller letters are rasterised too large and filtered down, which lets them stand between pixels.
+constexpr float kCrispLetterSize = 48;
+constexpr float kLargestLetterSize = 200;
+constexpr float kWedgeStep = 30;  // degrees
+constexpr float kNoOutline = -8;
+constexpr Vec4 kBoundless{8, 8, 0, kNoOutline};
+
+std::array<Vec2, 4> Corners(Vec2 min, Vec2 max) {
+    return {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)};
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min(), b.min());
+    return Rect::Between(min, glm::max(min, glm::min(a.max(), b.max())));
+}
+
+bool Touches(const Rect& a, const Rect& b) {
+    return Overlap(a, b).width > 0 && Overlap(a, b).height > 0;
+}
+
+}  // namespace
+
+void DrawList::Rebuild() {
+    Collect();
+    if (!_glyphs.isFull()) return;
+    _glyphs.Clear();
+    Collect();
+}
+
+void DrawList::Collect() {
+    _vertices.clear();
+    _batches.clear();
+    _canvasScale = Canvas::scale();
+    for (const Handle<Canvas>& canvas : Ui::current().canvases()) {
+        if (canvas) Visit(canvas->object(), {.clip = Screen::current().bounds()});
+    }
+}
+
+void DrawList::Visit(const SceneObject& object, Surroundings around) {
+    if (!object.activeInScene()) return;
+    if (const auto group = object.Get<CanvasGroup>()) around.alpha *= group->alpha();
+
+    const auto graphic = object.Get<Graphic>();
+    if (graphic && graphic->enabled() && Touches(graphic->uiRect().screenRect(), around.clip)) {
+        Enter(object, around);
+        graphic->Draw(*this);
+    }
+
+    const auto rect = object.Get<UiRect>();
+    if (rect && rect->clipsChildren) around.clip = Overlap(around.clip, rect->screenRect());
+    for (const SceneObject* child : object.children()) Visit(*child, around);
+}
+
+void DrawList::Enter(const SceneObject& object, const Surroundings& around) {
+    _around = around;
+    _origin = object.position();
+    _axisX = object.right() * object.scale().x;
+    _axisY = object.up() * object.scale().y;
+    _pixelsPerUnit = std::max(glm::length(_axisX), 1e-3f);
+}
+
+void DrawList::Add(const Picture& picture) {
+    if (picture.fillAmount <= 0 || (picture.color.a <= 0 && picture.shape.outline <= 0)) return;
+    if (picture.fillKind == FillKind::Radial && picture.fillAmount < 1) return AddWedge(picture);
+
+    // The smoothed edge reaches a little beyond the rectangle.
+    const Vec2 fringe(1 / _pixelsPerUnit);
+    Vec2 max = picture.rect.max() + fringe;
+    const int axis = picture.fillKind == FillKind::Vertical ? 1 : 0;
+    if (picture.fillAmount < 1) max[axis] = picture.rect.min()[axis] + picture.rect.size()[axis] * picture.fillAmount;
+    AddPart(picture, Corners(picture.rect.min() - fringe, max));
+}
+
+void DrawList::AddWedge(const Picture& picture) {
+    const Vec2 centre = picture.rect.center();
+    const auto rim = [&](float degrees) {
+        return centre + Vec2(Roll(-degrees) * kUp) * (0.55f * glm::length(picture.rect.size()));
+    };
+    const float sweep = 360 * picture.fillAmount;
+    for (int step = 0; step < CeilToInt(sweep / kWedgeStep); ++step) {
+        const float from = kWedgeStep * static_cast<float>(step);
+        AddPart(picture, {centre, rim(std::min(from + kWedgeStep, sweep)), rim(from), centre});
+    }
+}
+
+void DrawList::AddPart(const Picture& picture, const Quad& corners) {
+    const auto& [rect, color, shape, texture, uv, fillKind, fillAmount] = picture;
+    const Vec2 half = rect.size() / 2.0f;
+    const float radius = std::min({shape.radius, half.x, half.y});
+    const Vec4 form(Vec3(half, radius) * _pixelsPerUnit,
+                    shape.outline > 0 ? shape.outline * _pixelsPerUnit : kNoOutline);
+    const auto paint = static_cast<float>(texture ? Paint::Texture : Paint::Flat);
+
+    // Measured without the widget's own scale, so that a pulsing icon is not rasterised anew in every frame.
+    ++BatchFor(texture, CeilToInt(rect.width / uv.width * _canvasScale)).quadCount;
+    for (const Vec2& corner : corners) {
+        const Vec2 at = (corner - rect.min()) / rect.size();
+        _vertices.push_back({ToScreen(corner), uv.min() + uv.size() * Vec2(at.x, 1 - at.y),
+                             (corner - rect.center()) * _pixelsPerUnit, form,
+                             Pack(color * Lerp(shape.footPaint.value_or(shape.paint), shape.paint, at.y)),
+                             Pack(shape.outlineColor), paint});
+    }
+}
+
+void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float outline) {
+    const float onScreen = layout.size * _canvasScale;
+    const float wanted = std::max(onScreen, std::min(2 * onScreen, kCrispLetterSize));
+    const int size = std::max(1, RoundToInt(std::min(wanted, kLargestLetterSize)));
+    const int grown = CeilToInt(outline * static_cast<float>(size));
+    const float unitsPerTexel = layout.size / static_cast<float>(size);
+    const Rgba packed = Pack(color);
+
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const GlyphAtlas::Glyph glyph = _glyphs.Find(letter.code, size, grown);
+        if (glyph.width == 0) continue;
+        ++BatchFor(nullptr, 0).quadCount;
+        for (const Vec2& texel : Corners(Vec2(0), Vec2(glyph.width, glyph.height))) {
+            const Vec2 fromPen = Vec2(glyph.left, glyph.top) + Vec2(texel.x, -texel.y);
+            _vertices.push_back({ToScreen(origin + letter.pen + fromPen * unitsPerTexel),
+                                 (Vec2(glyph.x, glyph.y) + texel) / Vec2(GlyphAtlas::kSide), Vec2(0), kBoundless,
+                                 packed, packed, static_cast<float>(Paint::Letter)});
+        }
+    }
+}
+
+DrawList::Batch& DrawList::BatchFor(const TextureRef& texture, int textureWidth) {
+    const auto suits = [&](const Batch& batch) {
+        const bool sameTexture = batch.texture == texture && batch.textureWidth == textureWidth;
+        return batch.clip == _around.clip && (!texture || !batch.texture || sameTexture);
+    };
+    if (_batches.empty() || !suits(_batches.back())) _batches.push_back({nullptr, 0, _around.clip});
+    Batch& batch = _batches.back();
+    if (texture) batch = {texture, textureWidth, batch.clip, batch.quadCount};
+    return batch;
+}
+
+DrawList::Rgba DrawList::Pack(Color color) const {
+    const float alpha = Clamp01(color.a * _around.alpha);
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+}  // namespace engine

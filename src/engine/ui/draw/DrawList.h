@@ -1,0 +1,91 @@
+// One frame of the interface as quads in screen pixels, back to front. Shapes and letters never break a batch: only
+// another texture or another clipping rectangle does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Shape.h"
+#include "engine/ui/draw/GlyphAtlas.h"
+#include "engine/ui/draw/TextLayout.h"
+
+namespace engine {
+
+class SceneObject;
+
+class DrawList {
+public:
+    enum class Paint { Flat, Letter, Texture };
+    using Rgba = std::array<std::uint8_t, 4>;
+
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Vec2 fromCentre;  // In pixels along the shape's own axes.
+        Vec4 form;        // Half width, half height, radius and outline, in pixels.
+        Rgba color;       // Both colours are premultiplied.
+        Rgba outlineColor;
+        float paint;
+    };
+
+    struct Batch {
+        TextureRef texture;
+        int textureWidth = 0;  // How many pixels the whole texture would span on screen.
+        Rect clip;
+        int quadCount = 0;
+    };
+
+    // What an image asks for, in its widget's own space.
+    struct Picture {
+        Rect rect;
+        Color color;
+        Shape shape{};
+        TextureRef texture = nullptr;
+        Rect uv{0, 0, 1, 1};
+        FillKind fillKind = FillKind::Horizontal;
+        float fillAmount = 1;
+    };
+
+    // Replaces the list by what the active canvases show now.
+    void Rebuild();
+
+    const std::vector<Vertex>& vertices() const { return _vertices; }
+    const std::vector<Batch>& batches() const { return _batches; }
+    GlyphAtlas& glyphs() { return _glyphs; }
+
+    // For the widget that is being visited.
+    const Font& font() const { return _glyphs.font(); }
+    void Add(const Picture& picture);
+    void Add(const TextLayout& layout, Vec2 origin, Color color, float outline);
+
+private:
+    using Quad = std::array<Vec2, 4>;
+
+    // What a widget inherits from those around it.
+    struct Surroundings {
+        float alpha = 1;
+        Rect clip;
+    };
+
+    void Collect();
+    void Visit(const SceneObject& object, Surroundings around);
+    void Enter(const SceneObject& object, const Surroundings& around);
+    void AddWedge(const Picture& picture);
+    void AddPart(const Picture& picture, const Quad& corners);
+    Batch& BatchFor(const TextureRef& texture, int textureWidth);
+    Vec2 ToScreen(Vec2 local) const { return _origin + _axisX * local.x + _axisY * local.y; }
+    Rgba Pack(Color color) const;
+
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+    GlyphAtlas _glyphs;
+
+    Surroundings _around;
+    Vec2 _origin{0}, _axisX{0}, _axisY{0};
+    float _pixelsPerUnit = 1;
+    float _canvasScale = 1;
+};
+
+}  // namespace engine

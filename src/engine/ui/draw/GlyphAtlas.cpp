@@ -1,0 +1,57 @@
+#include "engine/ui/draw/GlyphAtlas.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Blank texels around a letter keep its neighbours out of the filter.
+constexpr int kMargin = 2;
+
+GlyphImage WithMargin(const GlyphImage& image) {
+    GlyphImage padded{
+        image.width + 2 * kMargin, image.height + 2 * kMargin, image.left - kMargin, image.top + kMargin, {}};
+    padded.coverage.resize(static_cast<std::size_t>(padded.width) * padded.height);
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(&image.coverage[y * image.width], image.width,
+                    &padded.coverage[(y + kMargin) * padded.width + kMargin]);
+    }
+    return padded;
+}
+
+}  // namespace
+
+GlyphAtlas::Glyph GlyphAtlas::Find(char32_t letter, int size, int outline) {
+    const std::uint64_t key = std::uint64_t{letter} << 32 | static_cast<std::uint64_t>(size << 16 | outline);
+    const auto [entry, isNew] = _glyphs.try_emplace(key);
+    if (isNew) {
+        const GlyphImage image = _font.Rasterise(letter, size, outline);
+        if (!image.coverage.empty()) entry->second = Place(WithMargin(image));
+    }
+    return entry->second;
+}
+
+void GlyphAtlas::Clear() {
+    _glyphs.clear();
+    _additions.clear();
+    _shelfX = _shelfY = _shelfHeight = 0;
+    _full = false;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Place(GlyphImage image) {
+    if (_shelfX + image.width > kSide) {
+        _shelfY += std::exchange(_shelfHeight, 0);
+        _shelfX = 0;
+    }
+    if (_shelfY + image.height > kSide) {
+        _full = true;
+        return {};
+    }
+    const Glyph glyph{_shelfX, _shelfY, image.width, image.height, image.left, image.top};
+    _shelfX += image.width;
+    _shelfHeight = std::max(_shelfHeight, image.height);
+    _additions.push_back({glyph.x, glyph.y, std::move(image)});
+    return glyph;
+}
+
+}  // namespace engine
