@@ -48,6 +48,11 @@ TEST_F(SettingsLoaderTest, AFaultIsReportedWithItsFileLineAndField) {
         {"units/knight", "speedUpgradeMultiplier", "0.5", "whole number"},
         {"buildings/farm", "structure", "[10]", "two numbers"},
         {"buildings/farm", "resourcesProductions", "[{production: {food: 1}}]", "[0].time: is missing"},
+        {"game", "startedResources", "{gold: 1}", "cover a farm and a lumber mill"},
+        {"buildings/castle", "upgradeCost", "{gold: 5}", "cost stone and no food"},
+        {"buildings/mine", "buildCost", "{stone: 1}", "cost no stone"},
+        {"tutorial", "lastEnemyWave", "{spawnDelay: 1, units: {raider: 1, brute: 2}}", "largest entry"},
+        {"tutorial", "productionSoldiersCount", "99", "must be from 1"},
     };
     for (const auto& [name, field, value, problem] : faults) {
         const std::string file = fmt::format("settings/{}.yaml", name);
@@ -55,6 +60,11 @@ TEST_F(SettingsLoaderTest, AFaultIsReportedWithItsFileLineAndField) {
         EXPECT_THAT(LoadError(), AllOf(HasSubstr(fmt::format("{}:{}: {}", file, line, field)), HasSubstr(problem)));
         content.Restore(file);
     }
+}
+
+TEST_F(SettingsLoaderTest, TheFirstLevelMustHoldWhatTheTutorialPointsAt) {
+    const int line = content.SetField("levels/01.yaml", "plots", "{farm: west}");
+    EXPECT_THAT(LoadError(), AllOf(HasSubstr(fmt::format("01.yaml:{}: plots", line)), HasSubstr("one lumber_mill")));
 }
 
 TEST_F(SettingsLoaderTest, AMissingFileIsNamed) {
