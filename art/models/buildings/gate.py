@@ -77,7 +77,7 @@ def _damage():
          + rubble(1.2, 0.5, 3).at(_POST_X, 0, 1.4)).around(2),
         (_on_post(damage.breach(0.42), 0, 1.2) + _on_post(damage.crack(1.7, 2), -45, 3.4)
          + rubble(1.6, 0.7, 5, 1).at(_POST_X, 0, 1.5)).mirrored().around(2),
-        damage.scorch(1.7) + damage.flames(1.3).at(0.9, _CLEARANCE + 0.6, 0)
+        damage.scorch(1.1) + damage.flames(1.3).at(0.9, _CLEARANCE + 0.6, 0)
         + damage.flames(1.2).at(-_POST_X, _HEIGHT + 0.7, 0.7) + rubble(1, 3, 6, 2, 0.4).at(x=2.4).paired())
 
 

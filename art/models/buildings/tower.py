@@ -57,7 +57,7 @@ def _damage():
         + rubble(1, 0.5, 3).at(-0.8, 0, 1.3),
         _on_wall(damage.breach(0.42), 45, 1.4) + _on_wall(damage.crack(1.8, 2), 90, 3.3)
         + rubble(1.4, 0.7, 5, 1).at(0.8, 0, 1.3),
-        _on_wall(damage.breach(0.45, 3), 0, 3) + damage.scorch(1.9) + rubble(0.6, 2, 4, 2).at(x=1.4).paired()
+        _on_wall(damage.breach(0.45, 3), 0, 3) +  rubble(0.6, 2, 4, 2).at(x=1.4).paired()
         + damage.flames(1.3).at(0.6, _FLOOR + 0.2, 0.6))
 
 

@@ -51,10 +51,10 @@ def _scaffold(height):
 def _damage():
     face = _THICKNESS / 2
     return damage.stages(
-        (damage.crack(1.2).at(1.1, 1.85, face) + rubble(2, 0.3, 2, size=0.24).at(z=0.95)).around(2),
-        (damage.breach(0.5).at(-1.1, 1.15, face) + rubble(3, 0.4, 3, 1).at(z=1)).around(2),
-        (damage.crack(1.5, 3).at(-0.3, 1.85, face) + damage.breach(0.6, 4).at(0.8, 0.9, face + 0.03)
-         + rubble(3.4, 0.6, 4, 2, 0.38).at(z=1.1)).around(2))
+        damage.crack(1.2).at(1.1, 1.85, face).around(2) + rubble(2, 2.2, 3, size=0.24),
+        (damage.stuck_arrows(2, 0.8).at(0, 1.2, face) + rubble(3, 0.4, 2, 1).at(z=1)).around(2),
+        (damage.breach(0.5, 4).scaled(1.5, 1, 1).at(-0.7, 1.2, face) + damage.crack(0.7, 3).at(-0.6, 1, face)
+         + rubble(1.4, 0.6, 3, 2, 0.38).at(-0.7, 0, 1.1)).around(2))
 
 
 def looks():
