@@ -1,0 +1,161 @@
+#include "content/prefabs/BuildingLooks.h"
+
+#include "content/Catalog.h"
+#include "engine/render/AnimationController.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticlePlayer.h"
+#include "game/controllers/battle/GateController.h"
+
+namespace content {
+namespace {
+
+// In the order of BuildingLevel.
+constexpr std::string_view kLooks[] = {"plot", "site", "built", "upgrading", "upgraded"};
+
+struct DamageStage {
+    std::string_view look;
+    std::string_view effect;
+};
+constexpr DamageStage kDamageStages[] = {{"damage1", ""}, {"damage2", "smoke"}, {"damage3", "fire"}};
+
+// The lengths that the wall's model and the buildings' effects were made for.
+constexpr float kWallModelLength = 4;
+constexpr float kEffectWidth = 4;
+
+constexpr float kGateSwingTime = 0.5f;
+constexpr float kGateOpenRange = 4.5f;
+
+bool CanBeAttacked(BuildingType type) {
+    using enum BuildingType;
+    return type == Castle || type == Tower || type == Wall || type == Gate;
+}
+
+AnimationGraphRef DoorGraph() {
+    using Test = AnimationGraph::Test;
+    const AnimationGraph::Layer doors{
+        .states = {{.name = "shut"},
+                   {.name = "open", .clip = "open", .speedParameter = "Speed"},
+                   {.name = "close", .clip = "close", .speedParameter = "Speed"}},
+        .transitions = {{.to = "open", .when = {{"Open", Test::Set}}, .fade = 0},
+                        {.from = "open", .to = "close", .when = {{"Open", Test::Unset}}, .fade = 0}}};
+    return std::make_shared<AnimationGraph>(AnimationGraph{{doors}});
+}
+
+class LookBuilder {
+public:
+    LookBuilder(SceneObject& building, const Catalog& catalog, const Plot& plot)
+        : _building(building), _art(catalog.art), _plot(plot) {}
+
+    // A building is its own model; a wall is a row of them.
+    SceneObject& AddLook(std::string_view name) {
+        SceneObject& look = _building.AddChild(std::string(name), false);
+        const ModelRef model = Model(FileNameOf(_plot.type), name);
+        if (_plot.type != BuildingType::Wall) {
+            Animate(look.Add<ModelRenderer>(model));
+            return look;
+        }
+        for (const Stretch& stretch : WallStretches()) {
+            SceneObject& piece = AddAt(look, stretch.center);
+            piece.setRotation(Yaw(stretch.yaw));
+            piece.setLocalScale({stretch.length / kWallModelLength, 1, 1});
+            piece.Add<ModelRenderer>(model);
+        }
+        return look;
+    }
+
+    void AddPosts(SceneObject& look) {
+        for (const Vec2& post : _plot.posts) AddAt(look, post).Add<ModelRenderer>(Model("wall_post", look.name()));
+    }
+
+    // One player for a building, and several along a wall.
+    void AddEffect(SceneObject& parent, std::string_view name, ParticlePlayer::Start start) {
+        const auto add = [&](Vec2 point, float width) {
+            SceneObject& object = AddAt(parent, point);
+            object.setLocalScale(Vec3(width / kEffectWidth));
+            object.Add<ParticlePlayer>(_art.effect(std::string(name)), start);
+        };
+        if (_plot.type != BuildingType::Wall) return add(_plot.position, std::max(GroundSizeOf(_plot.type).y, 3.0f));
+        const std::vector<Stretch> stretches = WallStretches();
+        for (std::size_t i = 0; i < stretches.size(); i += 2) add(stretches[i].center, 3);
+    }
+
+    const std::vector<Handle<AnimationController>>& doors() const { return _doors; }
+
+private:
+    struct Stretch {
+        Vec2 center;
+        float yaw;
+        float length;
+    };
+
+    std::vector<Stretch> WallStretches() const {
+        std::vector<Stretch> stretches;
+        for (std::size_t i = 1; i < _plot.line.size(); ++i) {
+            const Vec2 run = _plot.line[i] - _plot.line[i - 1];
+            const float count = std::max(1.0f, std::round(glm::length(run) / kWallModelLength));
+            for (int n = 0; n < static_cast<int>(count); ++n) {
+                const Vec2 center = _plot.line[i - 1] + run * ((static_cast<float>(n) + 0.5f) / count);
+                stretches.push_back({center, YawOf(run) - 90, glm::length(run) / count});
+            }
+        }
+        return stretches;
+    }
+
+    ModelRef Model(std::string_view kind, std::string_view look) const {
+        return _art.model(fmt::format("buildings/{}_{}", kind, look));
+    }
+
+    SceneObject& AddAt(SceneObject& parent, Vec2 point) const {
+        SceneObject& child = parent.AddChild("Piece");
+        child.setPosition({point.x, _building.position().y, point.y});
+        return child;
+    }
+
+    void Animate(ModelRenderer& renderer) {
+        if (renderer.model()->FindClip("open")) {
+            _doors.emplace_back(renderer.object().Add<AnimationController>(renderer, DoorGraph()));
+        } else if (renderer.model()->FindClip("idle")) {
+            renderer.object().Add<AnimationController>(renderer, AnimationGraph::Looping("idle"));
+        }
+    }
+
+    SceneObject& _building;
+    const ArtLibrary& _art;
+    const Plot& _plot;
+    std::vector<Handle<AnimationController>> _doors;
+};
+
+}  // namespace
+
+void AddLooks(SceneObject& building, const Catalog& catalog, const Plot& plot, BuildingControllerFields& fields) {
+    using enum ParticlePlayer::Start;
+    LookBuilder builder(building, catalog, plot);
+
+    for (const std::string_view name : kLooks) {
+        const auto level = static_cast<BuildingLevel>(fields._levels.size());
+        SceneObject& look = builder.AddLook(name);
+        builder.AddPosts(look);
+        if (level == BuildingLevel::Construction || level == BuildingLevel::Upgrading) {
+            builder.AddEffect(look, "building_dust", OnActivation);
+        } else if (level > plot.startLevel) {
+            builder.AddEffect(look, "completion", OnActivation);
+        }
+        look.SetActive(level == BuildingLevel::NotConstructed);
+        fields._levels.emplace_back(look);
+    }
+    if (plot.type == BuildingType::Gate) {
+        building.Add<GateController>(GateControllerFields{kGateSwingTime, kGateOpenRange, builder.doors()});
+    }
+    if (!CanBeAttacked(plot.type)) return;
+
+    for (const auto& [name, effect] : kDamageStages) {
+        SceneObject& overlay = builder.AddLook(name);
+        if (!effect.empty()) builder.AddEffect(overlay, effect, OnActivation);
+        fields._damageEffects.emplace_back(overlay);
+    }
+    SceneObject& collapse = building.AddChild("Collapse");
+    builder.AddEffect(collapse, "collapse", OnRequest);
+    fields._destroyingEffects = collapse.GetAllInTree<ParticlePlayer>();
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+// What is seen of a building: a look for each of its levels, its stages of damage and its collapse.
+#pragma once
+
+#include "content/levels/LevelLayout.h"
+#include "game/controllers/battle/BuildingController.h"
+
+namespace content {
+
+struct Catalog;
+
+// Adds them beneath the building, and enters them in its controller's fields.
+void AddLooks(SceneObject& building, const Catalog& catalog, const Plot& plot, BuildingControllerFields& fields);
+
+}  // namespace content
