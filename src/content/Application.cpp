@@ -1,5 +1,7 @@
 #include "content/Application.h"
 
+#include "content/prefabs/PropPrefabs.h"
+#include "content/prefabs/UnitPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/Assets.h"
@@ -25,7 +27,10 @@ void Application::RegisterScenes() {
     add(Scenes::kLevel, "LevelScene", BuildLevelScene);
 }
 
-void Application::RegisterPrefabs() {}
+void Application::RegisterPrefabs() {
+    RegisterUnitPrefabs(catalog());
+    RegisterPropPrefabs(catalog());
+}
 
 void Application::CheckAddresses() const {
     for (const DataNode& field : _catalog->addressFields) {

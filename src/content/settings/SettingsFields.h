@@ -21,6 +21,8 @@ void VisitFields(UnitSettings& record, auto visit) {
     FIELD(health);
     FIELD(damage);
     FIELD(speed);
+    FIELD(angularSpeed);
+    FIELD(radius);
     FIELD(attackRange);
     FIELD(attackAngle);
     FIELD(hitRange);

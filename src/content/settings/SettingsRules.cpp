@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view kPositive = "must be above 0";
 constexpr std::string_view kNotEmpty = "must not be empty";
-constexpr float kUnitRadius = 0.5f;
 constexpr std::size_t kDailyRewardCount = 5;
 
 // Calls `check` with each entry of a list and the node that it was read from.
@@ -48,7 +47,7 @@ void CheckAttack(const SettingsFile& file, const UnitSettings& unit) {
 
 void CheckSiege(const SettingsFile& file, const UnitSettings& enemy) {
     const float slant = std::cos(glm::radians(enemy.attackAngle));
-    file.Require(enemy.attackAngle < 90 && (enemy.attackRange + kUnitRadius) / slant <= enemy.hitRange + 1,
+    file.Require(enemy.attackAngle < 90 && (enemy.attackRange + enemy.radius) / slant <= enemy.hitRange + 1,
                  "attackAngle", "is too wide: an enemy in reach of a wall could fail to strike it");
     file.Require(!IsRanged(enemy) || enemy.findTargetRange <= enemy.attackRange, "findTargetRange",
                  "must be at most attackRange, or the enemy presses against a wall toward a target behind it");
@@ -71,6 +70,8 @@ void CheckRules(const SettingsFile& file, const UnitSettings& unit) {
     file.Require(!unit.assetReference.empty(), "assetReference", kNotEmpty);
     file.Require(unit.health > 0, "health", kPositive);
     file.Require(unit.speed > 0, "speed", kPositive);
+    file.Require(unit.angularSpeed > 0, "angularSpeed", kPositive);
+    file.Require(unit.radius > 0 && unit.radius <= 1, "radius", "must be above 0 and at most 1");
     file.Require(unit.deathTime > 0, "deathTime", kPositive);
     file.Require(unit.speedUpgradeMultiplier == std::round(unit.speedUpgradeMultiplier), "speedUpgradeMultiplier",
                  "must be a whole number: the battle rounds the bonus, the card does not");

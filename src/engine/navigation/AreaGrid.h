@@ -10,7 +10,7 @@ namespace engine {
 
 class AreaGrid {
 public:
-    /// 0 for blocked, else one more than the number of the area's bit.
+    // 0 for blocked, else one more than the number of the area's bit.
     using Cell = std::uint8_t;
 
     static constexpr Cell kBlocked = 0;
@@ -24,12 +24,12 @@ public:
     glm::ivec2 size() const { return _size; }
     std::vector<Cell>& cells() { return _cells; }
 
-    /// Whatever lies outside the grid is blocked.
+    // Whatever lies outside the grid is blocked.
     Cell At(glm::ivec2 cell) const { return Contains(cell) ? _cells[IndexOf(cell)] : kBlocked; }
 
-    /// A copy of a part of the grid.
+    // A copy of a part of the grid.
     AreaGrid Cut(glm::ivec2 first, glm::ivec2 size) const;
-    /// Sets the cells inside an outline, except those that are blocked.
+    // Sets the cells inside an outline, except those that are blocked.
     void Paint(const Footprint& footprint, Cell value);
 
 private:

@@ -16,9 +16,9 @@ public:
 
     std::span<const Footprint> all() const { return _all; }
 
-    /// Whether a straight step enters one. A step out of one is free.
+    // Whether a straight step enters one. A step out of one is free.
     bool Block(Vec2 from, Vec2 to) const;
-    /// The point moved to keep `clearance` from those that the mesh does not know.
+    // The point moved to keep `clearance` from those that the mesh does not know.
     Vec2 PushOut(Vec2 point, float clearance) const;
 
 private:

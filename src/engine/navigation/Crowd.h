@@ -23,16 +23,16 @@ public:
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
 
-    /// Without a mesh nobody moves.
+    // Without a mesh nobody moves.
     void SetMesh(const NavMesh* mesh);
 
-    /// The walker must be removed before it goes away.
+    // The walker must be removed before it goes away.
     void Add(Walker& walker);
     void Remove(Walker& walker);
 
     void Update(float deltaTime, const Barriers& barriers);
 
-    /// A Detour crowd with our way of avoiding, and how a walker steers in it: also the yardstick of the benchmarks.
+    // A Detour crowd with our way of avoiding, and how a walker steers in it: also the yardstick of the benchmarks.
     static std::unique_ptr<dtCrowd> MakeDetourCrowd(const NavMesh& mesh, int capacity);
     static dtCrowdAgentParams SteeringOf(const Walker& walker);
 
@@ -51,7 +51,7 @@ private:
     const NavMesh* _mesh = nullptr;
     std::unique_ptr<dtCrowd> _crowd;
     std::vector<Walker*> _walkers;
-    /// The mask that each of Detour's filter slots stands for.
+    // The mask that each of Detour's filter slots stands for.
     std::vector<AreaMask> _filterMasks;
 };
 

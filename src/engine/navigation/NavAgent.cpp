@@ -2,12 +2,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/navigation/Pathing.h"
 
 namespace engine {
 namespace {
 
-/// Below this fraction of its speed an agent turns ever more slowly, or one that is jostled would spin on the spot.
+// Below this fraction of its speed an agent turns ever more slowly, or one that is jostled would spin on the spot.
 constexpr float kFullTurnPace = 0.5f;
 
 }  // namespace
@@ -46,7 +45,7 @@ bool NavAgent::SetDestination(Vec3 point) {
     if (!activeAndEnabled() || !navigation.mesh()) return false;
     if (_request == OnGround(point) && _requestMeshRevision == navigation.mesh()->revision()) return true;
 
-    const auto placed = navigation.FindNearest(point, Pathing::kDestinationRange, _walker.areaMask);
+    const auto placed = navigation.FindNearest(point, NavMesh::kDestinationRange, _walker.areaMask);
     if (!placed) return false;
     _request = OnGround(point);
     _requestMeshRevision = navigation.mesh()->revision();

@@ -11,9 +11,9 @@ struct NavAgentFields {
     float _radius = 0.5f;
     float _speed = 3.5f;
     float _acceleration = 24;
-    /// Degrees a second.
+    // Degrees a second.
     float _angularSpeed = 540;
-    /// How far above the ground the object is held.
+    // How far above the ground the object is held.
     float _baseOffset = 0.04f;
 };
 
@@ -29,19 +29,19 @@ public:
     void setStoppingDistance(float distance) { _walker.stoppingDistance = distance; }
     AreaMask areaMask() const { return _walker.areaMask; }
     void setAreaMask(AreaMask mask);
-    /// Whether the object is turned along its velocity.
+    // Whether the object is turned along its velocity.
     void setUpdateRotation(bool update) { _updateRotation = update; }
 
     Vec3 velocity() const;
-    /// Takes effect at once and holds for one frame.
+    // Takes effect at once and holds for one frame.
     void setVelocity(Vec3 velocity) { _walker.drive = OnGround(velocity); }
 
-    /// Where the last request was placed on the surface; without one, the agent's own position.
+    // Where the last request was placed on the surface; without one, the agent's own position.
     Vec3 destination() const { return _walker.destination ? _destination : object().position(); }
-    /// Heads for the nearest point that the agent may stand on, and gets as near to it as the way allows. The path is
-    /// found within the frame. Refused while disabled, or with no such point anywhere near.
+    // Heads for the nearest point that the agent may stand on, and gets as near to it as the way allows. The path is
+    // found within the frame. Refused while disabled, or with no such point anywhere near.
     bool SetDestination(Vec3 point);
-    /// Whether the destination should be set again: there is none, or it was placed for another area mask.
+    // Whether the destination should be set again: there is none, or it was placed for another area mask.
     bool isPathStale() const { return !_request; }
 
 private:

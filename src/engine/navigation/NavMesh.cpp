@@ -122,6 +122,16 @@ std::vector<NavMesh::PolygonId> NavMesh::FindPath(Place from, Place to, AreaMask
     return {path.begin(), path.begin() + count};
 }
 
+std::vector<Vec2> NavMesh::CornersOf(std::span<const PolygonId> path, Vec2 from, Vec2 to) const {
+    std::array<float, size_t{3} * kMaxPathPolygons> points;
+    int count = 0;
+    _query->findStraightPath(MeshPoint(from).xyz, MeshPoint(to).xyz, path.data(), static_cast<int>(path.size()),
+                             points.data(), nullptr, nullptr, &count, kMaxPathPolygons);
+    std::vector<Vec2> corners;
+    for (size_t i = 1; i < static_cast<size_t>(count); ++i) corners.push_back(MeshPoint::Read(&points[3 * i]));
+    return corners;
+}
+
 Vec2 NavMesh::NearestPointOn(PolygonId polygon, Vec2 point) const {
     MeshPoint nearest(point);
     _query->closestPointOnPolyBoundary(polygon, MeshPoint(point).xyz, nearest.xyz);

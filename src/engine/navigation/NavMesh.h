@@ -20,7 +20,7 @@ public:
     using PolygonId = unsigned int;
     using HoleId = int;
 
-    /// A point together with the polygon that holds it.
+    // A point together with the polygon that holds it.
     struct Place {
         Vec2 point{0};
         PolygonId polygon = 0;
@@ -32,25 +32,29 @@ public:
     NavMesh& operator=(const NavMesh&) = delete;
 
     float agentRadius() const { return _agentRadius; }
-    /// Grows whenever polygons are replaced.
+    // Grows whenever polygons are replaced.
     int revision() const { return _revision; }
     dtNavMesh& polygons() const { return *_polygons; }
     dtNavMeshQuery& query() const { return *_query; }
 
-    /// Holes open and close at the next `Rebuild`.
+    // Holes open and close at the next `Rebuild`.
     HoleId AddHole(const Footprint& footprint);
     void RemoveHole(HoleId hole);
     void Rebuild();
 
-    /// The nearest place within `range` on an area of the mask to which a straight step enters none of `barriers`.
+    // The nearest place within `range` on an area of the mask to which a straight step enters none of `barriers`.
     std::optional<Place> FindNearest(Vec2 point, float range, AreaMask mask,
                                      std::span<const Footprint> barriers = {}) const;
-    /// The polygons that lead from one place to another or, if there is no way, as near to it as they can.
+    // The polygons that lead from one place to another or, if there is no way, as near to it as they can.
     std::vector<PolygonId> FindPath(Place from, Place to, AreaMask mask) const;
+    // The shortest line through the polygons of a path, without its start.
+    std::vector<Vec2> CornersOf(std::span<const PolygonId> path, Vec2 from, Vec2 to) const;
     Vec2 NearestPointOn(PolygonId polygon, Vec2 point) const;
 
-    /// The longest path that `FindPath` returns.
+    // The longest path that `FindPath` returns.
     static constexpr int kMaxPathPolygons = 255;
+    // How far from the mesh a destination may lie.
+    static constexpr float kDestinationRange = 32;
 
 private:
     std::optional<Place> FindNearestWithin(Vec2 point, float range, AreaMask mask,
@@ -69,7 +73,7 @@ private:
     std::unique_ptr<dtNavMeshQuery> _query;
 };
 
-/// A point (x, z) as Detour takes it.
+// A point (x, z) as Detour takes it.
 struct MeshPoint {
     MeshPoint() = default;
     explicit MeshPoint(Vec2 point) : xyz{point.x, 0, point.y} {}

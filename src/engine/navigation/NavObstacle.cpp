@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-/// A body's hole is a little smaller than the body, so that it does not open under those who stand against it.
+// A body's hole is a little smaller than the body, so that it does not open under those who stand against it.
 constexpr float kBodyHoleMargin = -0.2f;
 
 }  // namespace

@@ -13,10 +13,10 @@ class Barriers;
 class NavMesh;
 
 struct NavObstacleFields {
-    /// In the object's own space.
+    // In the object's own space.
     Footprint _footprint{};
     bool _carving = false;
-    /// A round body that stands in the crowd: the others steer around it even while it does not carve.
+    // A round body that stands in the crowd: the others steer around it even while it does not carve.
     bool _isBody = false;
 };
 

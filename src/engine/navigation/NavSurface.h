@@ -8,7 +8,7 @@ namespace engine {
 
 class NavSurface : public Component {
 public:
-    /// The layout is in the world's space, wherever the object is.
+    // The layout is in the world's space, wherever the object is.
     explicit NavSurface(NavLayout layout) : _layout(std::move(layout)) {}
 
     const NavLayout& layout() const { return _layout; }

@@ -13,6 +13,19 @@ std::optional<Vec3> Navigation::FindNearest(Vec3 point, float range, AreaMask ma
     return OnSurface(place->point);
 }
 
+std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to, AreaMask mask) const {
+    if (!_mesh) return {};
+    const auto start = _mesh->FindNearest(OnGround(from), NavMesh::kDestinationRange, mask);
+    const auto goal = _mesh->FindNearest(OnGround(to), NavMesh::kDestinationRange, mask);
+    if (!start || !goal) return {};
+
+    std::vector<Vec3> path;
+    for (const Vec2& corner : _mesh->CornersOf(_mesh->FindPath(*start, *goal, mask), start->point, goal->point)) {
+        path.push_back(OnSurface(corner));
+    }
+    return path;
+}
+
 void Navigation::Advance() {
     if (!_mesh) return;
 

@@ -15,9 +15,11 @@ class NavSurface;
 
 class Navigation : public Facility<Navigation> {
 public:
-    /// The nearest point of the surface within `range`, measured on the ground, on an area of the mask.
+    // The nearest point of the surface within `range`, measured on the ground, on an area of the mask.
     std::optional<Vec3> FindNearest(Vec3 point, float range, AreaMask mask = kAllAreas) const;
-    /// None while no surface is active.
+    // The corners of the way from one point to another, or as near to it as one can get; the start is left out.
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to, AreaMask mask = kAllAreas) const;
+    // None while no surface is active.
     const NavMesh* mesh() const { return _mesh.get(); }
 
     void Advance();

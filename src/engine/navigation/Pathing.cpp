@@ -4,7 +4,7 @@
 #include <DetourCrowd.h>
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -88,7 +88,7 @@ bool Pathing::SlideGoal() {
 
 void Pathing::Search() {
     const NavMesh::Place start{position(), _agent.corridor.getFirstPoly()};
-    const auto goal = _mesh.FindNearest(*_walker.destination, kDestinationRange, _walker.areaMask).value_or(start);
+    const auto goal = _mesh.FindNearest(*_walker.destination, NavMesh::kDestinationRange, _walker.areaMask).value_or(start);
     const auto path = _mesh.FindPath(start, goal, _walker.areaMask);
     const MeshPoint end(_mesh.NearestPointOn(path.back(), goal.point));
     _agent.corridor.setCorridor(end.xyz, path.data(), static_cast<int>(path.size()));
@@ -102,20 +102,13 @@ void Pathing::Search() {
 }
 
 float Pathing::RemainingDistance(float limit) const {
-    if (glm::distance(position(), MeshPoint::Read(_agent.corridor.getTarget())) >= limit) return limit;
+    const Vec2 end = MeshPoint::Read(_agent.corridor.getTarget());
+    if (glm::distance(position(), end) >= limit) return limit;
 
-    constexpr int kMaxCorners = 8;
-    std::array<Vec3, kMaxCorners> corners;
-    std::array<unsigned char, kMaxCorners> flags;
-    std::array<dtPolyRef, kMaxCorners> polygons;
-    const int count = _agent.corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kMaxCorners,
-                                                  &_mesh.query(), &_filter);
+    const std::span path(_agent.corridor.getPath(), _agent.corridor.getPathCount());
     float length = 0;
     Vec2 from = position();
-    for (const Vec3& corner : std::span(corners).first(count)) {
-        length += glm::distance(from, OnGround(corner));
-        from = OnGround(corner);
-    }
+    for (const Vec2& corner : _mesh.CornersOf(path, from, end)) length += glm::distance(std::exchange(from, corner), corner);
     return std::min(length, limit);
 }
 

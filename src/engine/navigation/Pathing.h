@@ -13,19 +13,16 @@ namespace engine {
 
 class Pathing {
 public:
-    /// How far from the mesh a destination may lie.
-    static constexpr float kDestinationRange = 32;
-
     Pathing(Walker& walker, dtCrowdAgent& agent, const NavMesh& mesh, const dtQueryFilter& filter)
         : _walker(walker), _agent(agent), _mesh(mesh), _filter(filter) {}
 
-    /// Puts the walker back if the ground under it was carved or closed to it. False while there is nowhere to go.
+    // Puts the walker back if the ground under it was carved or closed to it. False while there is nowhere to go.
     bool KeepOnMesh(const Barriers& barriers, float deltaTime);
-    /// Brings the path up to date with the destination and the mesh.
+    // Brings the path up to date with the destination and the mesh.
     void FollowDestination(float deltaTime);
-    /// The length of the way that is left, or `limit` if it is at least that.
+    // The length of the way that is left, or `limit` if it is at least that.
     float RemainingDistance(float limit) const;
-    /// Slides over the mesh toward a point, then out of the barriers on the side that the walker came from.
+    // Slides over the mesh toward a point, then out of the barriers on the side that the walker came from.
     void MoveTo(Vec2 point, const Barriers& barriers);
 
 private:

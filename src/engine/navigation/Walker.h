@@ -14,24 +14,24 @@ struct Walker {
     float acceleration = 0;
     float stoppingDistance = 0;
     AreaMask areaMask = kAllAreas;
-    /// Stays where it is, even if the mesh has a hole there.
+    // Stays where it is, even if the mesh has a hole there.
     bool isRooted = false;
     std::optional<Vec2> destination{};
-    /// A velocity to take at once, in place of a path, for one update.
+    // A velocity to take at once, in place of a path, for one update.
     std::optional<Vec2> drive{};
 
     Vec2 position{0};
     Vec2 velocity{0};
-    /// The velocity to face along: a driven walker faces where it is sent, also when it gets nowhere.
+    // The velocity to face along: a driven walker faces where it is sent, also when it gets nowhere.
     Vec2 heading{0};
-    /// What is left of the jumps by which it was put back on the mesh. It is shown at `position + lag`, gliding.
+    // What is left of the jumps by which it was put back on the mesh. It is shown at `position + lag`, gliding.
     Vec2 lag{0};
 
-    /// The crowd's own notes.
+    // The crowd's own notes.
     struct Progress {
         int seat = -1;
         float timeOffMesh = 0;
-        /// What the present path was searched for, and when.
+        // What the present path was searched for, and when.
         std::optional<Vec2> goal{};
         AreaMask areaMask = 0;
         int meshRevision = 0;

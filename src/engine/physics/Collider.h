@@ -11,23 +11,23 @@ namespace engine {
 
 class Collider : public Component {
 public:
-    /// A point inside is its own closest point.
+    // A point inside is its own closest point.
     Vec3 ClosestPoint(Vec3 point) const;
-    /// `direction` is a unit vector.
+    // `direction` is a unit vector.
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
-    /// A quick test against a sphere, which errs only by saying yes.
+    // A quick test against a sphere, which errs only by saying yes.
     bool MayTouch(Vec3 center, float radius) const {
         return SqrDistance(center, placement().center) <= Square(radius + _reach);
     }
 
 protected:
-    /// `center` is in the object's space; no part of the shape is farther from it than `reach`.
+    // `center` is in the object's space; no part of the shape is farther from it than `reach`.
     Collider(Vec3 center, float reach) : _center(center), _reach(reach) {}
 
     void OnActivate() override;
     void OnDeactivate() override;
 
-    /// These two work in the shape's own space, around its centre.
+    // These two work in the shape's own space, around its centre.
     virtual Vec3 ClosestLocalPoint(Vec3 point) const = 0;
     virtual std::optional<RayHit> LocalRaycast(Vec3 origin, Vec3 direction, float maxDistance) const = 0;
 

@@ -12,7 +12,7 @@ namespace engine {
 
 class Heightfield {
 public:
-    /// Samples `heightAt` every `spacing` metres over the rectangle from `min` to `max`.
+    // Samples `heightAt` every `spacing` metres over the rectangle from `min` to `max`.
     Heightfield(Vec2 min, Vec2 max, float spacing, const std::function<float(Vec2)>& heightAt);
 
     Vec2 min() const { return _min; }
@@ -21,11 +21,11 @@ public:
     float HeightAt(Vec2 point) const;
     Vec3 NormalAt(Vec2 point) const;
 
-    /// How far along a unit direction a ray first comes down through the ground. Rising through it is no hit.
+    // How far along a unit direction a ray first comes down through the ground. Rising through it is no hit.
     std::optional<float> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
 
 private:
-    /// The four samples around a point, and where the point lies between them.
+    // The four samples around a point, and where the point lies between them.
     struct Patch {
         float southWest, southEast, northWest, northEast;
         Vec2 blend;

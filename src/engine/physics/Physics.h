@@ -13,7 +13,7 @@ class Collider;
 
 class Physics : public Facility<Physics> {
 public:
-    /// The nearest hit. A collider that holds the origin is ignored, and a ray without a direction hits nothing.
+    // The nearest hit. A collider that holds the origin is ignored, and a ray without a direction hits nothing.
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Where a ray met a collider.
+// Where a ray met a collider.
 struct RayHit {
     float distance = 0;
     Vec3 normal{0};

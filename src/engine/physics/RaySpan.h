@@ -13,12 +13,12 @@ public:
     RaySpan(Vec3 origin, Vec3 direction, float maxDistance)
         : _origin(origin), _direction(direction), _leave(maxDistance) {}
 
-    /// Keeps what lies within `halfSize` of the centre along one axis.
+    // Keeps what lies within `halfSize` of the centre along one axis.
     void KeepWithinSlab(int axis, float halfSize);
-    /// Keeps what lies within `radius` of the y axis.
+    // Keeps what lies within `radius` of the y axis.
     void KeepWithinTube(float radius);
 
-    /// Where the ray enters: none if it misses or starts inside.
+    // Where the ray enters: none if it misses or starts inside.
     std::optional<RayHit> entry() const;
 
 private:

@@ -28,6 +28,8 @@ struct AnimationGraph {
         /// A float parameter that says how far into the clip to begin, so that a crowd does not move in step.
         std::string phaseParameter{};
         std::vector<Marker> markers{};
+        // The fraction of the clip at which the state begins.
+        float start = 0;
     };
 
     /// `Set` suits bool and trigger parameters alike.

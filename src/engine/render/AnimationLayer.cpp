@@ -61,7 +61,7 @@ void AnimationLayer::Take(const AnimationGraph::Transition& transition, const An
     _fading = _current;
     _fadeLength = _fadeLeft = transition.fade;
     _current = Begin(transition.to);
-    _current.progress = parameters.Get(_current.state->phaseParameter);
+    _current.progress = _current.state->start + parameters.Get(_current.state->phaseParameter);
 }
 
 void AnimationLayer::Playback::Advance(float seconds, const AnimationParameters& parameters) {

@@ -1,5 +1,10 @@
 #include "game/features/GameSystems.h"
 
+#include "game/systems/units/HeroLoadSystem.h"
+#include "game/systems/units/UnitInitSystem.h"
+#include "game/systems/input/HeroMoveDataFilterSystem.h"
+#include "game/systems/units/UnitAnimationSystem.h"
+#include "game/systems/units/UnitDeathSystem.h"
 #include "game/systems/buildings/GateSystem.h"
 #include "game/systems/feedback/DeathEffectSystem.h"
 #include "game/systems/feedback/HitEffectSystem.h"
@@ -21,24 +26,24 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
 
     Add<AddressableAssetSystem>(game);
     Add<LevelLoadSystem>(game, settings, levelData);
-    // Add<HeroLoadSystem>(game, settings);
+    Add<HeroLoadSystem>(game, settings);
     Add<EnemySpawnSystem>(game, settings);
     // Add<SoldierProductionSystem>(game, levelData, settings);
-    // Add<UnitInitSystem>(game, settings);
+    Add<UnitInitSystem>(game, settings);
 
     // Add<BannerToggleSystem>(game, settings, scene._bannerToggle);
     // Add<ReviveSystem>(game, settings, levelData);
     // Add<CarvingWallSystem>(game);
 
     // Add<HeroAttackSystem>(game);
-    // Add<HeroMoveDataFilterSystem>(contexts, settings);
+    Add<HeroMoveDataFilterSystem>(contexts, settings);
     // Add<HeroMoveSystem>(contexts);
 
     // Add<BuildingBuildSystem>(game, levelData, settings);
     Add<GateSystem>(game);
 
     // Add<UnitAiSystem>(game);
-    // Add<UnitAttackSystem>(game, settings);
+    // Add<UnitAttackSystem>(game);
     // Add<BuildingAttackSystem>(game);
     Add<HealSystem>(game, settings);
     // Add<ArrowSystem>(game);
@@ -54,8 +59,8 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     // Add<ResourceCollectSystem>(contexts, levelData, settings, scene._resourcesPanelController, scene._effectRoot);
 
     // Add<EnemyTrackArrowSystem>(game, scene._enemyTrackArrowsRoot);
-    // Add<UnitAnimationSystem>(game);
-    // Add<UnitDeathSystem>(game, settings);
+    Add<UnitAnimationSystem>(game);
+    Add<UnitDeathSystem>(game, settings);
 
     Add<SoundEffectSystem>(game);
     Add<MusicSystem>(levelData, settings, scene._musicAudioSource);

@@ -21,6 +21,8 @@ struct UnitSettings {
     int health = 0;
     int damage = 0;
     float speed = 0;
+    float angularSpeed = 0;  // degrees a second
+    float radius = 0;
 
     float attackRange = 0;  // an attack starts within this range and angle...
     float attackAngle = 0;

@@ -4,9 +4,17 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/components/Components.h"
+#include "game/world/Contexts.h"
 
 namespace Game {
+
+constexpr engine::ecs::Matcher Standing(engine::ecs::Matcher kind) {
+    return kind.AllOf(GameMatcher::Building, GameMatcher::Constructed, GameMatcher::Inited);
+}
+
+// The buildings that can be attacked.
+inline constexpr engine::ecs::Matcher kStandingDefences =
+    Standing(GameMatcher::AnyOf(GameMatcher::Castle, GameMatcher::Tower, GameMatcher::Gate, GameMatcher::Wall));
 
 inline BuildingController& ControllerOf(GameEntity building) {
     return *building.building().buildingController;

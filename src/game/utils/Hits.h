@@ -1,7 +1,7 @@
 // Hitting a unit or a building.
 #pragma once
 
-#include "game/components/Components.h"
+#include "game/world/Contexts.h"
 
 namespace Game {
 
@@ -10,5 +10,8 @@ inline void QueueHit(GameEntity victim, int damage) {
     if (!victim.hasDamage()) victim.AddDamage({});
     victim.damage().hits.push_back(damage);
 }
+
+// Queues a blow or a projectile's hit. The first of a frame on a unit also shows its hit effect.
+void LandHit(GameContext& context, GameEntity victim, int damage);
 
 }  // namespace Game
