@@ -47,7 +47,8 @@ Prefab UnitPrefab(const Catalog& catalog, const UnitSettings& unit) {
 }  // namespace
 
 void RegisterUnitPrefabs(const Catalog& catalog) {
-    for (const auto& [name, unit] : catalog.units) Assets::current().Register("units/" + name, UnitPrefab(catalog, unit));
+    for (const auto& [name, unit] : catalog.units)
+        Assets::current().Register("units/" + name, UnitPrefab(catalog, unit));
 }
 
 }  // namespace content

@@ -88,7 +88,8 @@ bool Pathing::SlideGoal() {
 
 void Pathing::Search() {
     const NavMesh::Place start{position(), _agent.corridor.getFirstPoly()};
-    const auto goal = _mesh.FindNearest(*_walker.destination, NavMesh::kDestinationRange, _walker.areaMask).value_or(start);
+    const auto goal =
+        _mesh.FindNearest(*_walker.destination, NavMesh::kDestinationRange, _walker.areaMask).value_or(start);
     const auto path = _mesh.FindPath(start, goal, _walker.areaMask);
     const MeshPoint end(_mesh.NearestPointOn(path.back(), goal.point));
     _agent.corridor.setCorridor(end.xyz, path.data(), static_cast<int>(path.size()));
@@ -108,7 +109,8 @@ float Pathing::RemainingDistance(float limit) const {
     const std::span path(_agent.corridor.getPath(), _agent.corridor.getPathCount());
     float length = 0;
     Vec2 from = position();
-    for (const Vec2& corner : _mesh.CornersOf(path, from, end)) length += glm::distance(std::exchange(from, corner), corner);
+    for (const Vec2& corner : _mesh.CornersOf(path, from, end))
+        length += glm::distance(std::exchange(from, corner), corner);
     return std::min(length, limit);
 }
 

@@ -22,7 +22,8 @@ Vec3 RandomJumpOnEnableEffect::ChooseTarget() const {
         const float nearness = 1 - static_cast<float>(attempt) / _maxAttempts;
         const float distance = Random::current().Range(nearness * jumpMinDistance, nearness * jumpMaxDistance);
         candidate = object().position() + Yaw(angle) * kForward * distance;
-        if (const auto spot = Navigation::current().FindNearest(candidate, jumpMaxDistance, kWalkableMask)) return *spot;
+        if (const auto spot = Navigation::current().FindNearest(candidate, jumpMaxDistance, kWalkableMask))
+            return *spot;
     }
     return candidate;
 }

@@ -1,21 +1,21 @@
 #include "game/features/GameSystems.h"
 
-#include "game/systems/units/HeroLoadSystem.h"
-#include "game/systems/units/UnitInitSystem.h"
-#include "game/systems/input/HeroMoveDataFilterSystem.h"
-#include "game/systems/units/UnitAnimationSystem.h"
-#include "game/systems/units/UnitDeathSystem.h"
 #include "game/systems/buildings/GateSystem.h"
 #include "game/systems/feedback/DeathEffectSystem.h"
 #include "game/systems/feedback/HitEffectSystem.h"
 #include "game/systems/feedback/MusicSystem.h"
 #include "game/systems/feedback/ReviveEffectSystem.h"
 #include "game/systems/feedback/SoundEffectSystem.h"
+#include "game/systems/input/HeroMoveDataFilterSystem.h"
 #include "game/systems/level/AddressableAssetSystem.h"
 #include "game/systems/level/EnemySpawnSystem.h"
 #include "game/systems/level/GameCleanupSystem.h"
 #include "game/systems/level/LevelLoadSystem.h"
 #include "game/systems/units/HealSystem.h"
+#include "game/systems/units/HeroLoadSystem.h"
+#include "game/systems/units/UnitAnimationSystem.h"
+#include "game/systems/units/UnitDeathSystem.h"
+#include "game/systems/units/UnitInitSystem.h"
 
 namespace Game {
 

@@ -52,7 +52,8 @@ GameEntity BuildingAttackSystem::GetNearest(Vec3 position, float range, float mi
     float nearestSqrDistance = std::numeric_limits<float>::infinity();
     for (GameEntity enemy : _enemyGroup) {
         const float sqrDistance = SqrDistance(position, PositionOf(enemy));
-        if (sqrDistance < Square(minRange) || sqrDistance > Square(range) || sqrDistance >= nearestSqrDistance) continue;
+        if (sqrDistance < Square(minRange) || sqrDistance > Square(range) || sqrDistance >= nearestSqrDistance)
+            continue;
         nearest = enemy;
         nearestSqrDistance = sqrDistance;
     }

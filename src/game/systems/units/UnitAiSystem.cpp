@@ -20,8 +20,7 @@ bool IsFacing(GameEntity unit, GameEntity target) {
     const UnitSettings& settings = UnitSettingsOf(unit);
     const Vec3 position = PositionOf(unit);
     if (target.isWall()) return SeesWall(position, ObjectOf(unit)->forward(), settings.hitRange + kWallSightMargin);
-    return std::abs(YawToward(unit, AimPointOf(target, position))) <=
-           std::abs(settings.attackAngle);
+    return std::abs(YawToward(unit, AimPointOf(target, position))) <= std::abs(settings.attackAngle);
 }
 
 void TryAttack(GameEntity unit) {

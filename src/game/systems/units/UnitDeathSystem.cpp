@@ -9,8 +9,9 @@ namespace Game {
 UnitDeathSystem::UnitDeathSystem(GameContext& context, const GameSettings& gameSettings)
     : _context(context),
       _gameSettings(gameSettings),
-      _unitGroup(context.GetGroup(
-          GameMatcher::AllOf(GameMatcher::Unit, GameMatcher::AddressablesAsset, GameMatcher::Death))) {}
+      _unitGroup(
+          context.GetGroup(GameMatcher::AllOf(GameMatcher::Unit, GameMatcher::AddressablesAsset, GameMatcher::Death))) {
+}
 
 void UnitDeathSystem::Execute() {
     for (GameEntity unit : _unitGroup) {
