@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Ui.h"
 #include "game/GameInputActions.h"
 #include "game/data/Scenes.h"
 #include "game/features/GameSystems.h"
@@ -26,11 +27,15 @@ void GameController::OnWake() {
 }
 
 void GameController::OnActivate() {
-    if (_gameInputActions) _gameInputActions->Game().Enable();
+    if (!_gameInputActions) return;
+    _gameInputActions->Game().Enable();
+    Ui::current().clicksButtons = false;  // the map clicks them here
 }
 
 void GameController::OnDeactivate() {
-    if (_gameInputActions) _gameInputActions->Game().Disable();
+    if (!_gameInputActions) return;
+    _gameInputActions->Game().Disable();
+    Ui::current().clicksButtons = true;
 }
 
 void GameController::OnFirstFrame() {

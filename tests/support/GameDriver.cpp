@@ -1,6 +1,7 @@
 #include "support/GameDriver.h"
 
 #include "engine/core/Clock.h"
+#include "engine/ui/Ui.h"
 #include "game/managers/LevelManager.h"
 #include "game/utils/ShownObjects.h"
 
@@ -8,6 +9,7 @@ namespace support {
 namespace {
 
 constexpr float kSceneTimeout = 5;
+constexpr int kSteeringFinger = 9;
 
 int FramesIn(float seconds) {
     return RoundToInt(seconds / GameDriver::kStep);
@@ -15,6 +17,19 @@ int FramesIn(float seconds) {
 
 bool IsReady(GameEntity entity) {
     return entity.isInited() && IsDisplaying(entity);
+}
+
+// A point at which a finger meets the joystick and nothing else; none beneath a pop-up.
+std::optional<Vec2> FreeSpotOn(const Joystick& joystick) {
+    const Rect area = joystick.uiRect().screenRect();
+    for (const float y : {0.25f, 0.4f, 0.55f}) {
+        for (const float x : {0.5f, 0.25f, 0.75f}) {
+            const Vec2 spot = area.center() + area.size() * (Vec2(x, y) - 0.5f);
+            const auto hits = Ui::current().Raycast(spot);
+            if (hits.size() == 1 && hits.front().get() == &joystick.object()) return spot;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -93,6 +108,34 @@ void GameDriver::Drag(Vec2 from, Vec2 to, float seconds) {
     }
     Release(to);
     Step();
+}
+
+void GameDriver::WaitFor(std::string_view widget, float seconds) {
+    RunUntil([&] { return IsShown(widget) && IsReachable(WidgetNamed(widget)); }, seconds, widget);
+}
+
+void GameDriver::Steer(Vec2 deflection) {
+    if (!_joystick || !_joystick->pressed()) {
+        LetGo();
+        _joystick = Scene::current().Find<Joystick>();
+        _steeringOrigin = _joystick ? FreeSpotOn(*_joystick) : std::nullopt;
+        if (!_steeringOrigin) return;
+        Press(*_steeringOrigin, kSteeringFinger);
+    }
+    Move(*_steeringOrigin + deflection * _joystick->reach(), kSteeringFinger);
+}
+
+void GameDriver::LetGo() {
+    // Cancelled rather than released, which could tap a button that has since moved under the finger.
+    if (_steeringOrigin) Touch(PointerPhase::Cancel, *_steeringOrigin, kSteeringFinger);
+    _steeringOrigin.reset();
+    _joystick = nullptr;
+}
+
+Vec2 GameDriver::Reach(const SceneObject& widget) {
+    if (!IsReachable(widget))
+        throw std::runtime_error(fmt::format("The widget \"{}\" is out of reach.", widget.name()));
+    return CenterOf(widget);
 }
 
 void GameDriver::Touch(PointerPhase phase, Vec2 position, int finger) {

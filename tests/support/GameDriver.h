@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Pointers.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Joystick.h"
 #include "game/world/Contexts.h"
 #include "support/ShippedContent.h"
+#include "support/Widgets.h"
 
 namespace support {
 
@@ -59,14 +62,30 @@ public:
     void Hold(Vec2 position, float seconds = 0.7f);
     void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
 
+    // The same at the centre of a widget, which must be within reach (see Widgets.h for the names).
+    void Tap(std::string_view widget) { Tap(WidgetNamed(widget)); }
+    void Tap(const SceneObject& widget) { Tap(Reach(widget)); }
+    void Hold(std::string_view widget) { Hold(WidgetNamed(widget)); }
+    void Hold(const SceneObject& widget) { Hold(Reach(widget)); }
+    // Waits for a widget to be shown and within reach.
+    void WaitFor(std::string_view widget, float seconds = 10);
+
+    // Holds the joystick with a finger of its own, deflected by up to 1, until it is steered anew or let go. Like
+    // Press, neither runs a frame.
+    void Steer(Vec2 deflection);
+    void LetGo();
+
     // The error lines logged so far. Taking them marks them as expected.
     const std::vector<std::string>& errors() const { return _errors; }
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
 private:
+    static Vec2 Reach(const SceneObject& widget);
     void Touch(PointerPhase phase, Vec2 position, int finger);
 
     std::vector<std::string> _errors;
+    Handle<Joystick> _joystick;
+    std::optional<Vec2> _steeringOrigin;
     LogListener _listener;
     Application _application;
 };

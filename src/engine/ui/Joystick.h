@@ -20,6 +20,8 @@ public:
     Vec2 value() const { return activeAndEnabled() ? _value : Vec2(0); }
     float horizontal() const { return value().x; }
     float vertical() const { return value().y; }
+    // How many pixels a finger travels to deflect it fully.
+    float reach() const { return radius() * _ring->object().scale().x; }
 
 protected:
     void OnPress(Vec2 point) override;

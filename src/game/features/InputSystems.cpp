@@ -1,13 +1,13 @@
 #include "game/features/InputSystems.h"
 
 #include "game/systems/input/InputCleanupSystem.h"
+#include "game/systems/input/InputReadSystem.h"
 
 namespace Game {
 
-InputSystems::InputSystems(Contexts& contexts, [[maybe_unused]] const GameControllerFields& scene,
-                           [[maybe_unused]] GameInputActions& gameInputActions)
+InputSystems::InputSystems(Contexts& contexts, const GameControllerFields& scene, GameInputActions& gameInputActions)
     : Feature("InputSystems") {
-    // Add<InputReadSystem>(contexts.input, scene._joystick, gameInputActions);
+    Add<InputReadSystem>(contexts.input, scene._joystick, gameInputActions);
     Add<InputCleanupSystem>(contexts.input);
 }
 

@@ -11,8 +11,7 @@ namespace Game {
 
 class InputSystems : public Feature {
 public:
-    InputSystems(Contexts& contexts, [[maybe_unused]] const GameControllerFields& scene,
-                 [[maybe_unused]] GameInputActions& gameInputActions);
+    InputSystems(Contexts& contexts, const GameControllerFields& scene, GameInputActions& gameInputActions);
 };
 
 }  // namespace Game

@@ -12,7 +12,7 @@ struct LevelData;
 
 class RenderingSystems : public Feature {
 public:
-    RenderingSystems(Contexts& contexts, [[maybe_unused]] LevelData& levelData, const GameControllerFields& scene);
+    RenderingSystems(Contexts& contexts, LevelData& levelData, const GameControllerFields& scene);
 };
 
 }  // namespace Game
