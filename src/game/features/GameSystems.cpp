@@ -1,7 +1,12 @@
 #include "game/features/GameSystems.h"
 
 #include "game/systems/buildings/BuildingAttackSystem.h"
+#include "game/systems/buildings/BuildingBuildSystem.h"
 #include "game/systems/buildings/GateSystem.h"
+#include "game/systems/buildings/UpdateBuildingFlagsSystem.h"
+#include "game/systems/economy/ResourceCollectSystem.h"
+#include "game/systems/economy/ResourcesProductionSystem.h"
+#include "game/systems/economy/SoldierProductionSystem.h"
 #include "game/systems/feedback/DeathEffectSystem.h"
 #include "game/systems/feedback/HitEffectSystem.h"
 #include "game/systems/feedback/MusicSystem.h"
@@ -36,7 +41,7 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     Add<LevelLoadSystem>(game, settings, levelData);
     Add<HeroLoadSystem>(game, settings);
     Add<EnemySpawnSystem>(game, settings);
-    // Add<SoldierProductionSystem>(game, levelData, settings);
+    Add<SoldierProductionSystem>(game, levelData, settings);
     Add<UnitInitSystem>(game, settings);
 
     // Add<BannerToggleSystem>(game, settings, scene._bannerToggle);
@@ -47,7 +52,7 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     Add<HeroMoveDataFilterSystem>(contexts, settings);
     Add<HeroMoveSystem>(contexts);
 
-    // Add<BuildingBuildSystem>(game, levelData, settings);
+    Add<BuildingBuildSystem>(game, levelData, settings);
     Add<GateSystem>(game);
 
     Add<UnitAiSystem>(game);
@@ -63,8 +68,8 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
 
     Add<UnitTakeDamageSystem>(game);
 
-    // Add<ResourcesProductionSystem>(game, levelData, settings, scene._effectRoot);
-    // Add<ResourceCollectSystem>(contexts, levelData, settings, scene._resourcesPanelController, scene._effectRoot);
+    Add<ResourcesProductionSystem>(game, levelData, settings, scene._effectRoot);
+    Add<ResourceCollectSystem>(contexts, levelData, settings, scene._resourcesPanelController, scene._effectRoot);
 
     // Add<EnemyTrackArrowSystem>(game, scene._enemyTrackArrowsRoot);
     Add<UnitAnimationSystem>(game);
@@ -73,7 +78,7 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     Add<SoundEffectSystem>(game);
     Add<MusicSystem>(levelData, settings, scene._musicAudioSource);
 
-    // Add<UpdateBuildingFlagsSystem>(game);
+    Add<UpdateBuildingFlagsSystem>(game);
     Add<GameCleanupSystem>(game);
 }
 

@@ -9,7 +9,7 @@ RenderingSystems::RenderingSystems(Contexts& contexts, [[maybe_unused]] LevelDat
                                    const GameControllerFields& scene)
     : Feature("RenderingSystems") {
     Add<CameraMoveSystem>(contexts, *scene._renderingSettings);
-    // Add<ResourcesPanelSystem>(contexts, levelData, scene._resourcesPanelController);
+    // Add<ResourcesPanelSystem>(levelData, scene._resourcesPanelController);
     // Add<UnitsPanelSystem>(contexts, *scene._gameSettings, scene._unitsPanelController);
     // Add<HealthBarSystem>(contexts.game, scene._effectRoot);
     Add<LoaderSystem>(contexts, scene._loader);
