@@ -29,6 +29,7 @@ void Dress(Control& control, const ButtonLook& look) {
     const float radius = std::min(std::min(size.x, size.y) * 0.3f, 44.0f);
     Image& body = AddOutlinedBox(control.object(), "Body", kWholeParent, kWhite, radius);
     Image& face = AddBox(body.object(), "Face", kWholeParent, kWhite);
+    face.object().setTag("Pulse");  // what the tutorial highlights
     AddBox(face.object(), "Gloss", {{0, 0.58f}, Anchor::TopRight, Anchor::Centre, {0, -4}, {-22, -8}},
            kWhite.WithAlpha(0.2f), radius * 0.7f);
 

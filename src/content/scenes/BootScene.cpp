@@ -1,5 +1,6 @@
 #include "content/scenes/BootScene.h"
 
+#include "content/screens/TutorialScreen.h"
 #include "game/controllers/BootSceneController.h"
 #include "game/managers/AdvertisementManager.h"
 #include "game/managers/AnalyticsManager.h"
@@ -26,6 +27,7 @@ void BuildBootScene(SceneObject& root, const Catalog& catalog) {
     root.AddChild("AdvertisementManager")
         .Add<AdvertisementManager>(AdvertisementManagerFields{._interstitialAdTime = 180, ._interstitialAdLevels = 3});
     root.AddChild("SocialManager").Add<SocialManager>();
+    AddTutorial(root, catalog);
 }
 
 }  // namespace content

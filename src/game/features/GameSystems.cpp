@@ -2,22 +2,26 @@
 
 #include "game/systems/buildings/BuildingAttackSystem.h"
 #include "game/systems/buildings/BuildingBuildSystem.h"
+#include "game/systems/buildings/CarvingWallSystem.h"
 #include "game/systems/buildings/GateSystem.h"
 #include "game/systems/buildings/UpdateBuildingFlagsSystem.h"
 #include "game/systems/economy/ResourceCollectSystem.h"
 #include "game/systems/economy/ResourcesProductionSystem.h"
 #include "game/systems/economy/SoldierProductionSystem.h"
 #include "game/systems/feedback/DeathEffectSystem.h"
+#include "game/systems/feedback/EnemyTrackArrowSystem.h"
 #include "game/systems/feedback/HitEffectSystem.h"
 #include "game/systems/feedback/MusicSystem.h"
 #include "game/systems/feedback/ReviveEffectSystem.h"
 #include "game/systems/feedback/SoundEffectSystem.h"
+#include "game/systems/input/BannerToggleSystem.h"
 #include "game/systems/input/HeroMoveDataFilterSystem.h"
 #include "game/systems/input/HeroMoveSystem.h"
 #include "game/systems/level/AddressableAssetSystem.h"
 #include "game/systems/level/EnemySpawnSystem.h"
 #include "game/systems/level/GameCleanupSystem.h"
 #include "game/systems/level/LevelLoadSystem.h"
+#include "game/systems/level/ReviveSystem.h"
 #include "game/systems/units/ArrowSystem.h"
 #include "game/systems/units/HealSystem.h"
 #include "game/systems/units/HeroAttackSystem.h"
@@ -45,8 +49,8 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     Add<UnitInitSystem>(game, settings);
 
     // Add<BannerToggleSystem>(game, settings, scene._bannerToggle);
-    // Add<ReviveSystem>(game, settings, levelData);
-    // Add<CarvingWallSystem>(game);
+    Add<ReviveSystem>(game, settings, levelData);
+    Add<CarvingWallSystem>(game);
 
     Add<HeroAttackSystem>(game);
     Add<HeroMoveDataFilterSystem>(contexts, settings);
@@ -71,7 +75,7 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     Add<ResourcesProductionSystem>(game, levelData, settings, scene._effectRoot);
     Add<ResourceCollectSystem>(contexts, levelData, settings, scene._resourcesPanelController, scene._effectRoot);
 
-    // Add<EnemyTrackArrowSystem>(game, scene._enemyTrackArrowsRoot);
+    Add<EnemyTrackArrowSystem>(game, scene._enemyTrackArrowsRoot);
     Add<UnitAnimationSystem>(game);
     Add<UnitDeathSystem>(game, settings);
 

@@ -1,5 +1,6 @@
 #include "game/features/RenderingSystems.h"
 
+#include "game/systems/feedback/HealthBarSystem.h"
 #include "game/systems/input/CameraMoveSystem.h"
 #include "game/systems/level/LoaderSystem.h"
 
@@ -11,7 +12,7 @@ RenderingSystems::RenderingSystems(Contexts& contexts, [[maybe_unused]] LevelDat
     Add<CameraMoveSystem>(contexts, *scene._renderingSettings);
     // Add<ResourcesPanelSystem>(levelData, scene._resourcesPanelController);
     // Add<UnitsPanelSystem>(contexts, *scene._gameSettings, scene._unitsPanelController);
-    // Add<HealthBarSystem>(contexts.game, scene._effectRoot);
+    Add<HealthBarSystem>(contexts.game, scene._effectRoot);
     Add<LoaderSystem>(contexts, scene._loader);
     // Add<EnemyWaveTimerSystem>(contexts, scene._enemyWaveTimerController, *scene._gameSettings);
     // Add<GameOverSystem>(contexts.game, levelData, *scene._gameSettings, *scene._endlessModeSettings,

@@ -2,9 +2,26 @@
 
 #include "engine/core/Log.h"
 #include "game/managers/LevelManager.h"
+#include "game/managers/TutorialManager.h"
 #include "game/utils/ShownObjects.h"
 
 namespace Game {
+namespace {
+
+constexpr int kTutorialLevelId = 0;
+constexpr int kAdvancedTutorialLevelId = 10;
+
+void StartTutorial(int levelId) {
+    if (levelId == kTutorialLevelId) {
+        TutorialManager::instance->ResetTutorial();
+        TutorialManager::instance->RunTutorial();
+    } else if (levelId == kAdvancedTutorialLevelId) {
+        TutorialManager::instance->ResetAdvancedTutorial();
+        TutorialManager::instance->RunAdvancedTutorial();
+    }
+}
+
+}  // namespace
 
 LevelLoadSystem::LevelLoadSystem(GameContext& context, const GameSettings& settings, LevelData& levelData)
     : _context(context), _settings(settings), _levelData(levelData) {}
@@ -32,6 +49,7 @@ void LevelLoadSystem::RequestLevel(GameEntity level) {
 void LevelLoadSystem::StartLevel(GameEntity level) {
     _levelData.resources = _settings.startedResources;
     level.setInited(true);
+    StartTutorial(level.level().id);
 }
 
 }  // namespace Game

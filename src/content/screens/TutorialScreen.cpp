@@ -1,0 +1,61 @@
+#include "content/screens/TutorialScreen.h"
+
+#include "content/kit/PopUp.h"
+#include "game/controllers/tutorial/TutorialHandController.h"
+#include "game/controllers/tutorial/TutorialJoystickController.h"
+#include "game/controllers/tutorial/TutorialPopUpController.h"
+#include "game/managers/TutorialManager.h"
+
+namespace content {
+namespace {
+
+using namespace kit;
+
+constexpr Vec2 kHandSize{150};
+// From the middle of a button to the fingertip, which leaves the button in sight.
+constexpr float kHandGap = 45;
+
+// It rises from the bottom edge to just above the banner's button.
+TutorialPopUpController& AddMessage(SceneObject& parent) {
+    SceneObject& popUp = AddArea(parent, "TutorialMessage", kWholeParent, false);
+    SceneObject& panel = AddPanel(popUp, "Panel", At(Anchor::Bottom, {0, 400}, {1000, 220}));
+    AddOutlinedBox(panel, "Medallion", At(Anchor::Left, {110, 6}, Vec2(160)), kNavigate.face, Shape::kRound);
+    AddIcon(panel, "general", At(Anchor::Left, {110, 8}, Vec2(116)));
+    return popUp.Add<TutorialPopUpController>(TutorialPopUpControllerFields{
+        ._closeButton = AddCloseButton(panel, "TutorialClose"),
+        ._message = AddLabel(panel, "TutorialText", Inset(215, 30, 36, 20),
+                             {.size = 46, .color = kInk, .align = TextAlign::Left, .wrap = true}),
+        ._root = panel.Get<UiRect>(),
+        ._duration = 0.45f});
+}
+
+TutorialHandController& AddHand(SceneObject& parent, std::string name) {
+    SceneObject& hand = AddArea(parent, std::move(name), At(Vec2(0), Vec2(0)), false);
+    const Image& picture = AddIcon(hand, "hand", At({0, -kHandGap}, kHandSize).PivotedAt(Anchor::Top));
+    return hand.Add<TutorialHandController>(
+        TutorialHandControllerFields{._handRoot = picture.uiRect(), ._amplitude = 30, ._duration = 0.45f});
+}
+
+TutorialJoystickController& AddJoystickHint(SceneObject& parent) {
+    SceneObject& hint = AddArea(parent, "TutorialJoystick", At(Anchor::Bottom, {0, 440}, Vec2(300)), false);
+    AddBox(hint, "Base", kWholeParent, kWhite.WithAlpha(0.7f))
+        .setShape({.radius = Shape::kRound, .outline = 8, .outlineColor = kWhite});
+    const Image& knob = AddOutlinedBox(hint, "Knob", At({0, 90}, Vec2(130)), kWhite, Shape::kRound);
+    AddIcon(knob.object(), "hand", At(Vec2(0), kHandSize).PivotedAt(Anchor::Top));
+    return hint.Add<TutorialJoystickController>(
+        TutorialJoystickControllerFields{._knobRoot = knob.uiRect(), ._duration = 1.6f});
+}
+
+}  // namespace
+
+void AddTutorial(SceneObject& bootRoot, const Catalog& catalog) {
+    SceneObject& manager = bootRoot.AddChild("TutorialManager");
+    SceneObject& screen = AddSafeArea(AddCanvas(manager, "TutorialCanvas", Layer::Tutorial));
+    const TutorialManagerFields widgets{
+        ._tutorialPopUpController = AddMessage(screen),
+        ._tutorialHandControllers = {AddHand(screen, "TutorialHand0"), AddHand(screen, "TutorialHand1")},
+        ._tutorialJoystickController = AddJoystickHint(screen)};
+    manager.Add<TutorialManager>(widgets, catalog.tutorial);
+}
+
+}  // namespace content

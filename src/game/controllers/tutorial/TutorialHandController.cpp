@@ -1,0 +1,48 @@
+#include "game/controllers/tutorial/TutorialHandController.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/UiTweens.h"
+#include "game/utils/RectExtensions.h"
+#include "game/utils/Sighting.h"
+
+namespace Game {
+namespace {
+
+Vec2 ScreenPointOf(const SceneObject& target) {
+    return target.Get<UiRect>() ? target.position() : Camera::main()->WorldToScreenPoint(target.position());
+}
+
+}  // namespace
+
+// Points at once, or the hand would be drawn for a frame where it last was.
+void TutorialHandController::SetTarget(Handle<SceneObject> target) {
+    _target = target;
+    PointAtTarget();
+}
+
+void TutorialHandController::OnWake() {
+    _startedPosition = _handRoot->anchoredPosition();
+}
+
+void TutorialHandController::OnActivate() {
+    _handRoot->setAnchoredPosition(_startedPosition);
+    _tweener = TweenAnchoredMove(*_handRoot, _startedPosition + Vec2(0, _amplitude), _duration)
+                   .SetEase(Ease::InOutSine)
+                   .LoopForever(LoopKind::Yoyo);
+    PointAtTarget();
+}
+
+void TutorialHandController::PointAtTarget() {
+    if (!_target) return;
+    const Vec2 point = ScreenPointOf(*_target);
+    const Sighting sighting(point);
+    if (sighting.onScreen) {
+        object().setPosition(Vec3(point, 0));
+    } else {
+        const Rect border = object().parent()->Get<UiRect>()->rect();
+        uiRect().setAnchoredPosition(RectExtensions::IntersectionByAngleFromCenter(border, sighting.angle));
+    }
+    object().setRotation(Roll(sighting.angle));
+}
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+// A bobbing hand that points from the middle of the screen at a building or a widget. For a target beyond the screen it
+// waits at the border of its parent.
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Widget.h"
+#include "game/Prelude.h"
+
+namespace Game {
+
+struct TutorialHandControllerFields {
+    Handle<UiRect> _handRoot{};  // the part that bobs
+    float _amplitude = 0;
+    float _duration = 0;  // of one way
+};
+
+class TutorialHandController : public Widget, private TutorialHandControllerFields {
+public:
+    explicit TutorialHandController(TutorialHandControllerFields fields) : TutorialHandControllerFields(fields) {}
+
+    Handle<SceneObject> target() const { return _target; }
+    void SetTarget(Handle<SceneObject> target);
+
+private:
+    void OnWake() override;
+    void OnActivate() override;
+    void OnFrame() override { PointAtTarget(); }
+    void OnDeactivate() override { _tweener.Complete(); }
+
+    void PointAtTarget();
+
+    Tween _tweener;
+    Handle<SceneObject> _target;
+    Vec2 _startedPosition{};
+};
+
+}  // namespace Game
