@@ -17,11 +17,11 @@ class ArtLibrary {
 public:
     explicit ArtLibrary(std::filesystem::path assets) : _assets(std::move(assets)) {}
 
-    /// models/NAME.glb, as in "units/raider".
+    // models/NAME.glb, as in "units/raider".
     ModelRef model(const std::string& name) const;
-    /// icons/NAME.svg
+    // icons/NAME.svg
     TextureRef icon(const std::string& name) const;
-    /// effects/NAME.yaml
+    // effects/NAME.yaml
     ParticleEffectRef effect(const std::string& name) const;
 
 private:

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Where a node sits in its parent.
+// Where a node sits in its parent.
 struct NodePose {
     Vec3 position{};
     Quat rotation = kNoRotation;
@@ -18,7 +18,7 @@ struct NodePose {
     static NodePose Blend(const NodePose& from, const NodePose& to, float weight);
 };
 
-/// One entry for each node of a model.
+// One entry for each node of a model.
 using Pose = std::vector<NodePose>;
 
 struct AnimationClip {
@@ -36,7 +36,7 @@ struct AnimationClip {
     float duration = 0;
     std::vector<Track> tracks;
 
-    /// Overwrites what the clip moves and leaves the rest of `pose` alone.
+    // Overwrites what the clip moves and leaves the rest of `pose` alone.
     void Sample(float time, Pose& pose) const;
 };
 

@@ -15,15 +15,15 @@ class ModelRenderer;
 
 class AnimationController : public Component {
 public:
-    /// Poses the model of `renderer`. Throws if the graph names a clip that the model lacks.
+    // Poses the model of `renderer`. Throws if the graph names a clip that the model lacks.
     AnimationController(ModelRenderer& renderer, AnimationGraphRef graph);
 
-    /// Raised with a marker's name when a clip plays past it.
+    // Raised with a marker's name when a clip plays past it.
     Event<std::string_view> markerPassed;
 
     void SetFloat(std::string_view name, float value) { _parameters.Set(name, value); }
     void SetBool(std::string_view name, bool value) { _parameters.Set(name, value ? 1 : 0); }
-    /// A trigger stays set until the animation of this frame has seen it.
+    // A trigger stays set until the animation of this frame has seen it.
     void SetTrigger(std::string_view name) { _parameters.Set(name, 1, true); }
     float GetFloat(std::string_view name) const { return _parameters.Get(name); }
     bool GetBool(std::string_view name) const { return _parameters.Get(name) != 0; }

@@ -11,28 +11,28 @@ namespace engine {
 
 struct AnimationGraph {
     struct Marker {
-        /// As a fraction of the clip.
+        // As a fraction of the clip.
         float at = 0;
         std::string name{};
     };
 
     struct State {
         std::string name{};
-        /// A state without a clip shows the layers beneath it, or the model at rest.
+        // A state without a clip shows the layers beneath it, or the model at rest.
         std::string clip{};
-        /// A clip that does not loop holds its last frame.
+        // A clip that does not loop holds its last frame.
         bool loops = false;
         float speed = 1;
-        /// A float parameter that multiplies the speed.
+        // A float parameter that multiplies the speed.
         std::string speedParameter{};
-        /// A float parameter that says how far into the clip to begin, so that a crowd does not move in step.
+        // A float parameter that says how far into the clip to begin, so that a crowd does not move in step.
         std::string phaseParameter{};
         std::vector<Marker> markers{};
         // The fraction of the clip at which the state begins.
         float start = 0;
     };
 
-    /// `Set` suits bool and trigger parameters alike.
+    // `Set` suits bool and trigger parameters alike.
     enum class Test { Set, Unset, Above, Below };
 
     struct Condition {
@@ -42,29 +42,29 @@ struct AnimationGraph {
     };
 
     struct Transition {
-        /// Empty: any state but `to`.
+        // Empty: any state but `to`.
         std::string from{};
         std::string to{};
         std::vector<Condition> when{};
-        /// The fraction of the clip that must have played.
+        // The fraction of the clip that must have played.
         std::optional<float> after{};
-        /// Seconds of cross-fade.
+        // Seconds of cross-fade.
         float fade = 0.1f;
     };
 
     struct Layer {
-        /// The first one is where the layer starts.
+        // The first one is where the layer starts.
         std::vector<State> states{};
-        /// The first that applies is taken, and one at most in a frame.
+        // The first that applies is taken, and one at most in a frame.
         std::vector<Transition> transitions{};
-        /// Nodes that this layer leaves to the layers beneath it.
+        // Nodes that this layer leaves to the layers beneath it.
         std::vector<std::string> sparedNodes{};
     };
 
-    /// Later layers override earlier ones.
+    // Later layers override earlier ones.
     std::vector<Layer> layers{};
 
-    /// A graph that plays one clip over and over.
+    // A graph that plays one clip over and over.
     static std::shared_ptr<const AnimationGraph> Looping(const std::string& clip) {
         const Layer layer{.states = {{.name = clip, .clip = clip, .loops = true}}};
         return std::make_shared<AnimationGraph>(AnimationGraph{{layer}});

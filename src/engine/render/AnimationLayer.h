@@ -11,12 +11,12 @@ namespace engine {
 
 class AnimationLayer {
 public:
-    /// Both must outlive the layer. Throws if the layer names a clip or a state that does not exist.
+    // Both must outlive the layer. Throws if the layer names a clip or a state that does not exist.
     AnimationLayer(const AnimationGraph::Layer& layer, const Model& model);
 
     const std::string& state() const { return _current.state->name; }
 
-    /// Appends the names of the markers that were passed to `passed`.
+    // Appends the names of the markers that were passed to `passed`.
     void Advance(float seconds, const AnimationParameters& parameters, std::vector<std::string_view>& passed);
     void Apply(Pose& pose) const;
 
@@ -24,7 +24,7 @@ private:
     struct Playback {
         const AnimationGraph::State* state = nullptr;
         const AnimationClip* clip = nullptr;
-        /// In clip lengths; a loop counts on past 1.
+        // In clip lengths; a loop counts on past 1.
         float progress = 0;
 
         void Advance(float seconds, const AnimationParameters& parameters);

@@ -18,14 +18,14 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Reads a PNG, or rasterises an SVG `width` pixels wide (0: at its own size). Throws an error that names the file.
+    // Reads a PNG, or rasterises an SVG `width` pixels wide (0: at its own size). Throws an error that names the file.
     static Bitmap Load(const std::filesystem::path& file, int width = 0);
     void SavePng(const std::filesystem::path& file) const;
 
     int width() const { return _width; }
     int height() const { return _height; }
 
-    /// Rows run from the top down.
+    // Rows run from the top down.
     Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
     const Pixel& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
     Pixel* data() { return _pixels.data(); }

@@ -10,7 +10,7 @@ class Camera : public Component {
 public:
     explicit Camera(Lens lens = {}) : _lens(lens) {}
 
-    /// The active camera that became so last; none in a scene without one.
+    // The active camera that became so last; none in a scene without one.
     static Handle<Camera> main();
 
     Viewpoint viewpoint() const;
@@ -18,10 +18,10 @@ public:
     int pixelHeight() const;
     float aspect() const;
 
-    /// x and y run from 0 to 1 across the screen, from its bottom left; z is the depth in front of the camera. A point
-    /// behind the camera lands far off the screen, on the side where it lies.
+    // x and y run from 0 to 1 across the screen, from its bottom left; z is the depth in front of the camera. A point
+    // behind the camera lands far off the screen, on the side where it lies.
     Vec3 WorldToViewportPoint(Vec3 point) const;
-    /// The same in pixels.
+    // The same in pixels.
     Vec3 WorldToScreenPoint(Vec3 point) const;
 
 protected:

@@ -21,7 +21,7 @@ public:
 
     DebugDraw();
 
-    /// A line shows for `seconds`, and in any case in the frame that drew it.
+    // A line shows for `seconds`, and in any case in the frame that drew it.
     static void Line(Vec3 from, Vec3 to, Color color, float seconds = 0);
     static void WireSphere(Vec3 center, float radius, Color color);
 

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Reads triangles with vertex colours, the materials' plain properties and node animations. Throws if the file is
-/// broken.
+// Reads triangles with vertex colours, the materials' plain properties and node animations. Throws if the file is
+// broken.
 Model ReadGltf(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class Daylight;
 class Drawable;
 class View;
 
-/// The active components of one kind, in the order in which they became so.
+// The active components of one kind, in the order in which they became so.
 template <class T>
 class ActiveSet {
 public:
@@ -38,7 +38,7 @@ public:
 
     void Animate(float seconds);
 
-    /// Empty in a scene without a camera.
+    // Empty in a scene without a camera.
     View ComposeMainView() const;
 
     std::uint32_t NextParticleSeed() { return ++_particleSeed; }

@@ -9,7 +9,7 @@ namespace engine {
 enum class Shading {
     Lit,
     Unlit,
-    /// Lit and rippling. The alpha of a vertex colour is the depth there: 0 at the shore, where foam gathers.
+    // Lit and rippling. The alpha of a vertex colour is the depth there: 0 at the shore, where foam gathers.
     Water,
 };
 

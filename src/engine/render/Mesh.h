@@ -17,7 +17,7 @@ struct Vertex {
     std::array<std::uint8_t, 4> color{};
     Vec2 uv{};
 
-    /// `color` is as the screen shows it (sRGB).
+    // `color` is as the screen shows it (sRGB).
     static Vertex Pack(Vec3 position, Vec3 normal, Color color, Vec2 uv = {});
 };
 
@@ -34,10 +34,10 @@ struct Bounds {
 
 class Mesh : public std::enable_shared_from_this<Mesh> {
 public:
-    /// Equal vertices are merged, so callers need not share them.
+    // Equal vertices are merged, so callers need not share them.
     Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
 
-    /// The same shape with vertices that differ only in position: far fewer, and all that a shadow needs.
+    // The same shape with vertices that differ only in position: far fewer, and all that a shadow needs.
     Mesh Silhouette() const;
 
     const std::vector<Vertex>& vertices() const { return _vertices; }

@@ -14,14 +14,14 @@ public:
         Color color;
     };
 
-    /// Corners run clockwise as seen from the front: (0,0,0), (0,0,1), (1,0,0) faces up.
+    // Corners run clockwise as seen from the front: (0,0,0), (0,0,1), (1,0,0) faces up.
     void AddTriangle(const Corner& a, const Corner& b, const Corner& c);
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) { AddTriangle({a, color}, {b, color}, {c, color}); }
     void AddQuad(const Corner& a, const Corner& b, const Corner& c, const Corner& d);
 
     MeshRef Build() const;
 
-    /// One mesh for each square of the ground plane, so that what is out of view is not drawn.
+    // One mesh for each square of the ground plane, so that what is out of view is not drawn.
     std::vector<MeshRef> BuildTiles(float tileSize) const;
 
 private:

@@ -18,7 +18,7 @@ struct Model;
 using ModelRef = std::shared_ptr<const Model>;
 
 struct Model {
-    /// Parents come before their children.
+    // Parents come before their children.
     struct Node {
         std::string name;
         std::optional<std::size_t> parent;
@@ -36,16 +36,16 @@ struct Model {
     std::vector<Material> materials;
     std::vector<AnimationClip> clips;
 
-    /// Reads a binary glTF file. Throws an error that names it.
+    // Reads a binary glTF file. Throws an error that names it.
     static ModelRef Load(const std::filesystem::path& file);
     static ModelRef FromMeshes(const std::vector<MeshRef>& meshes, const Material& material = {});
 
     const AnimationClip* FindClip(std::string_view name) const;
 
-    /// The world matrix of every node, for the model standing at `transform`.
+    // The world matrix of every node, for the model standing at `transform`.
     std::vector<Mat4> PlaceNodes(const Pose& pose, const Mat4& transform) const;
 
-    /// In the rest pose.
+    // In the rest pose.
     Bounds bounds() const;
 };
 

@@ -18,7 +18,7 @@ public:
 
     int materialCount() const { return static_cast<int>(materials().size()); }
     const Material& material(int slot) const { return materials().at(static_cast<std::size_t>(slot)); }
-    /// These change this renderer only, not others of the same model.
+    // These change this renderer only, not others of the same model.
     void SetTexture(int slot, TextureRef texture) { OwnMaterial(slot).texture = std::move(texture); }
     void SetTextureOffset(int slot, Vec2 offset) { OwnMaterial(slot).textureOffset = offset; }
 
@@ -33,7 +33,7 @@ private:
     Material& OwnMaterial(int slot);
 
     ModelRef _model;
-    /// Empty until one is changed, so that renderers of one model are drawn together.
+    // Empty until one is changed, so that renderers of one model are drawn together.
     std::vector<Material> _materials;
     Color _tint = kWhite;
     Handle<AnimationController> _animation;

@@ -14,13 +14,13 @@ namespace engine {
 class View;
 
 struct ParticleEmitter {
-    /// Each particle takes its own value from between the two.
+    // Each particle takes its own value from between the two.
     struct Range {
         float low = 0;
         float high = 0;
     };
 
-    /// How a particle's shape, which faces -z, is turned. `Along` points its +y the way it flies.
+    // How a particle's shape, which faces -z, is turned. `Along` points its +y the way it flies.
     enum class Facing { Tumbling, Camera, Up, Along };
 
     MeshRef shape;
@@ -28,26 +28,26 @@ struct ParticleEmitter {
     Facing facing = Facing::Tumbling;
 
     int count = 1;
-    /// Seconds after the effect starts.
+    // Seconds after the effect starts.
     Range delay;
     Range lifetime{1, 1};
-    /// A looping particle starts over as soon as it ends.
+    // A looping particle starts over as soon as it ends.
     bool loops = false;
 
-    /// Where particles start: at this distance from the effect's vertical axis, and at this height.
+    // Where particles start: at this distance from the effect's vertical axis, and at this height.
     Range radius;
     Range height;
-    /// Metres a second, away from that axis and up along it.
+    // Metres a second, away from that axis and up along it.
     Range outwardSpeed;
     Range upwardSpeed;
-    /// The share of its speed that a particle loses in a second.
+    // The share of its speed that a particle loses in a second.
     float drag = 0;
     float gravity = 0;
-    /// Degrees a second.
+    // Degrees a second.
     Range spin;
 
     Range size{1, 1};
-    /// Both are spread evenly over a particle's life.
+    // Both are spread evenly over a particle's life.
     std::vector<float> growth{1};
     std::vector<Color> colors{kWhite};
 };
@@ -55,10 +55,10 @@ struct ParticleEmitter {
 struct ParticleEffect {
     std::vector<ParticleEmitter> emitters;
 
-    /// Seconds until the last particle has gone; infinite if any loops.
+    // Seconds until the last particle has gone; infinite if any loops.
     float duration() const;
 
-    /// The effect `age` seconds after its start. The same seed gives the same particles.
+    // The effect `age` seconds after its start. The same seed gives the same particles.
     void AddTo(View& view, Vec3 position, float scale, float age, std::uint32_t seed) const;
 };
 

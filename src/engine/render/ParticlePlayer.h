@@ -15,7 +15,7 @@ public:
     explicit ParticlePlayer(ParticleEffectRef effect, Start start = Start::OnActivation)
         : _effect(std::move(effect)), _start(start) {}
 
-    /// From the beginning.
+    // From the beginning.
     void Play();
     bool isPlaying() const;
 

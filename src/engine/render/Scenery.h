@@ -13,10 +13,10 @@ namespace engine {
 
 class Scenery {
 public:
-    /// `transform` is in world space.
+    // `transform` is in world space.
     void Add(const ModelRef& model, const Mat4& transform = Mat4(1), const Styling& styling = {});
 
-    /// The scenery must outlive the view.
+    // The scenery must outlive the view.
     void AddTo(View& view) const;
 
 private:

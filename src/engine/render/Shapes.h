@@ -7,16 +7,16 @@
 namespace engine::shapes {
 
 MeshRef Cube();
-/// A faceted ball.
+// A faceted ball.
 MeshRef Puff();
 
-/// A disc that fades toward its rim.
+// A disc that fades toward its rim.
 MeshRef Glow();
-/// A hoop that fades toward its middle.
+// A hoop that fades toward its middle.
 MeshRef Ring();
-/// A star with four points.
+// A star with four points.
 MeshRef Sparkle();
-/// A sliver along y.
+// A sliver along y.
 MeshRef Streak();
 MeshRef Cross();
 

@@ -17,7 +17,7 @@ using TextureRef = std::shared_ptr<const Texture>;
 
 class Texture {
 public:
-    /// A three-dimensional view drawn into the texture: once, or in every frame that shows it if it is `live`.
+    // A three-dimensional view drawn into the texture: once, or in every frame that shows it if it is `live`.
     struct Drawing {
         int width = 0;
         int height = 0;
@@ -28,16 +28,16 @@ public:
 
     explicit Texture(Source source) : _source(std::move(source)) {}
 
-    /// A PNG or SVG file. Throws if there is none.
+    // A PNG or SVG file. Throws if there is none.
     static TextureRef Load(const std::filesystem::path& file);
     static TextureRef FromBitmap(Bitmap bitmap) { return std::make_shared<Texture>(std::move(bitmap)); }
     static TextureRef Drawn(Drawing drawing) { return std::make_shared<Texture>(std::move(drawing)); }
 
-    /// Whether Decode gives a sharp picture at any width.
+    // Whether Decode gives a sharp picture at any width.
     bool isScalable() const;
     const Drawing* drawing() const { return std::get_if<Drawing>(&_source); }
 
-    /// The pixels of a file or bitmap, with straight alpha. A broken file is logged and reads as one clear pixel.
+    // The pixels of a file or bitmap, with straight alpha. A broken file is logged and reads as one clear pixel.
     Bitmap Decode(int width = 0) const;
 
 private:

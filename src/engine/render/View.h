@@ -12,10 +12,10 @@
 
 namespace engine {
 
-/// What may differ between two draws of one mesh and material.
+// What may differ between two draws of one mesh and material.
 struct Styling {
     Color tint = kWhite;
-    /// How far the wind bends it, in metres for each metre of height.
+    // How far the wind bends it, in metres for each metre of height.
     float sway = 0;
     bool castsShadow = true;
 };
@@ -29,21 +29,21 @@ public:
         Styling styling;
     };
 
-    /// `time` drives the wind, the water and the clouds.
+    // `time` drives the wind, the water and the clouds.
     View(const Viewpoint& viewpoint, float aspect, const Lighting& lighting, float time = 0);
 
-    /// The mesh and the material must outlive the view.
+    // The mesh and the material must outlive the view.
     void Add(const Mesh& mesh, const Material& material, const Mat4& transform, const Styling& styling = {});
-    /// The model and the materials, one for each of its slots, must outlive the view.
+    // The model and the materials, one for each of its slots, must outlive the view.
     void Add(const Model& model, const Pose& pose, std::span<const Material> materials, const Mat4& transform,
              const Styling& styling = {});
-    /// A model at rest, which the view keeps alive.
+    // A model at rest, which the view keeps alive.
     void Add(const ModelRef& model, const Mat4& transform, const Styling& styling = {});
 
-    /// Whether something in these world bounds, or its shadow, could be seen.
+    // Whether something in these world bounds, or its shadow, could be seen.
     bool Concerns(const Bounds& bounds) const { return Reaches(bounds, ShadowReach(bounds)); }
 
-    /// World space to the clip space of a square shadow map that covers what is in sight.
+    // World space to the clip space of a square shadow map that covers what is in sight.
     Mat4 ShadowProjection(int resolution) const;
 
     const Viewpoint& viewpoint() const { return _viewpoint; }
@@ -64,7 +64,7 @@ private:
     float _time;
     Mat4 _projection;
     std::array<Vec4, 5> _planes;
-    /// The heights between which shadows are received.
+    // The heights between which shadows are received.
     float _floor;
     float _ceiling;
 

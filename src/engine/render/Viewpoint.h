@@ -6,9 +6,9 @@
 namespace engine {
 
 struct Lens {
-    /// Vertical, in degrees.
+    // Vertical, in degrees.
     float fieldOfView = 40;
-    /// The distance to what is looked at. Shadows are drawn around that point, and the clipping planes follow from it.
+    // The distance to what is looked at. Shadows are drawn around that point, and the clipping planes follow from it.
     float focus = 54;
 };
 
@@ -21,10 +21,10 @@ struct Viewpoint {
 
     Vec3 forward() const { return rotation * Vec3(0, 0, 1); }
 
-    /// World space to clip space.
+    // World space to clip space.
     Mat4 Projection(float aspect) const;
 
-    /// The direction through a point of the picture (-1 to 1 on both axes), of such length that it is 1 deep.
+    // The direction through a point of the picture (-1 to 1 on both axes), of such length that it is 1 deep.
     Vec3 RayThrough(Vec2 point, float aspect) const;
 };
 

@@ -37,7 +37,7 @@ using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 class Program {
 public:
-    /// The sources come without a version line or a precision; `prelude` is put before both. Throws on a compile error.
+    // The sources come without a version line or a precision; `prelude` is put before both. Throws on a compile error.
     Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view prelude = {});
     ~Program();
     Program(const Program&) = delete;
@@ -45,7 +45,7 @@ public:
 
     void Use() const { glUseProgram(_id); }
 
-    /// The program must be in use.
+    // The program must be in use.
     void Set(const char* uniform, int value) const;
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, Vec2 value) const;
@@ -57,17 +57,17 @@ private:
     GLuint _id;
 };
 
-/// Binds `buffer` to `target` and replaces its contents.
+// Binds `buffer` to `target` and replaces its contents.
 template <class T>
 void Upload(const Buffer& buffer, GLenum target, std::span<const T> items, GLenum usage) {
     glBindBuffer(target, buffer.id());
     glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
-/// Feeds an attribute from the bound array buffer. Integer types are normalised.
+// Feeds an attribute from the bound array buffer. Integer types are normalised.
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
 
-/// A bound, linearly filtered, clamped texture that has no pixels yet.
+// A bound, linearly filtered, clamped texture that has no pixels yet.
 Texture MakeTexture();
 
 inline void SetEnabled(GLenum capability, bool enabled) {

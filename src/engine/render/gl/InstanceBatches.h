@@ -18,7 +18,7 @@ public:
         int count;
     };
 
-    /// Solid things come first, then the ground that they hide, then what is translucent.
+    // Solid things come first, then the ground that they hide, then what is translucent.
     void Gather(const std::vector<View::Item>& items);
 
     const std::vector<Batch>& batches() const { return _batches; }

@@ -11,7 +11,7 @@ namespace engine::gl {
 
 class MeshBuffers {
 public:
-    /// The attribute locations that a mesh fills; those from `kFirstFreeAttribute` on are the caller's.
+    // The attribute locations that a mesh fills; those from `kFirstFreeAttribute` on are the caller's.
     static constexpr GLuint kFirstFreeAttribute = 4;
 
     explicit MeshBuffers(const Mesh& mesh);

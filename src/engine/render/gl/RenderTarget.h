@@ -7,14 +7,14 @@
 
 namespace engine::gl {
 
-/// A framebuffer and its size. Framebuffer 0 is the window.
+// A framebuffer and its size. Framebuffer 0 is the window.
 struct Surface {
     GLuint framebuffer = 0;
     int width = 0;
     int height = 0;
 
     void Bind() const;
-    /// `other` must be of the same size.
+    // `other` must be of the same size.
     void CopyTo(const Surface& other) const;
 };
 
@@ -24,7 +24,7 @@ public:
 
     Surface surface() const { return {_drawing.id(), _width, _height}; }
 
-    /// Finishes the picture, and tells where it can be read.
+    // Finishes the picture, and tells where it can be read.
     Surface Resolve() const;
     GLuint texture() const { return _color.id(); }
     Texture TakeTexture() && { return std::move(_color); }

@@ -12,9 +12,9 @@ public:
     void Draw(const View& view, MeshCache& meshes);
 
     GLuint texture() const { return _depth.id(); }
-    /// World space to the map's texture coordinates and depth.
+    // World space to the map's texture coordinates and depth.
     Mat4 lookup() const;
-    /// In metres.
+    // In metres.
     float texelSize() const;
 
 private:

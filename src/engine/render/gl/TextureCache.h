@@ -16,8 +16,8 @@ public:
 
     explicit TextureCache(PaintView paintView) : _paintView(std::move(paintView)) {}
 
-    /// A scalable texture is rasterised to be sharp at `pixelWidth`; at 0 it suits any size. This may draw a whole
-    /// view, which keeps the bound framebuffer and viewport but no other state, so ask for textures before setting any.
+    // A scalable texture is rasterised to be sharp at `pixelWidth`; at 0 it suits any size. This may draw a whole
+    // view, which keeps the bound framebuffer and viewport but no other state, so ask for textures before setting any.
     GLuint Get(const TextureRef& texture, int pixelWidth = 0);
 
     void EndFrame();
@@ -26,7 +26,7 @@ private:
     struct Entry {
         std::weak_ptr<const engine::Texture> owner;
         Texture pixels;
-        /// Kept for a live drawing only.
+        // Kept for a live drawing only.
         std::optional<RenderTarget> target;
         long lastUsedFrame = -1;
     };

@@ -11,7 +11,7 @@ namespace engine::gl {
 
 class ViewPainter {
 public:
-    /// A window has its first row at the bottom, a texture at the top.
+    // A window has its first row at the bottom, a texture at the top.
     enum class FirstRow { Bottom, Top };
 
     ViewPainter(TextureCache& textures, int shadowResolution)
@@ -30,7 +30,7 @@ private:
     int _shadowResolution;
     MeshCache _meshes;
     InstanceBatches _surfaces;
-    /// Both are made when first needed: the start of the menu needs neither.
+    // Both are made when first needed: the start of the menu needs neither.
     std::optional<ShadowMap> _shadows;
     std::map<std::pair<Shading, bool>, Program> _programs;
 };

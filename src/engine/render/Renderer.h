@@ -1,0 +1,27 @@
+// Draws a frame at the size of the screen: the main camera's view, then the interface. It only reads the scene, and it
+// lives no longer than the OpenGL context that is current when it is made.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    void DrawToWindow();
+    // Returns when the picture is finished.
+    void DrawOffscreen();
+    // Edges are smoothed here, whatever that costs.
+    Bitmap Capture();
+
+private:
+    class Passes;
+    std::unique_ptr<Passes> _passes;
+};
+
+}  // namespace engine

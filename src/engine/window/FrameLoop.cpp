@@ -1,0 +1,50 @@
+#include "engine/window/FrameLoop.h"
+
+#include <thread>
+
+#include "engine/core/Screen.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPausedPollRate = 10;
+
+}  // namespace
+
+void FrameLoop::Run(const std::function<bool()>& interrupted) {
+    for (_input.Poll(); !_input.closed() && !interrupted(); _input.Poll()) {
+        FollowWindow();
+        if (!_paused) RunFrame();
+        SleepUntilDue();
+    }
+}
+
+void FrameLoop::FollowWindow() {
+    if (_paused != _input.minimised()) {
+        _paused = _input.minimised();
+        _engine.SetPaused(_paused);
+        _lastFrame = Time::now();
+    }
+
+    Screen& screen = Screen::current();
+    const PixelSize size = _window.pixelSize();
+    if (size != PixelSize{screen.width(), screen.height()}) screen.Resize(size.width, size.height);
+    _window.SetVerticalSync(screen.vSyncCount > 0);
+}
+
+void FrameLoop::RunFrame() {
+    const Time::time_point now = Time::now();
+    _engine.Step(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
+    _renderer.DrawToWindow();
+    _window.Present();
+}
+
+void FrameLoop::SleepUntilDue() {
+    const int rate = _paused ? kPausedPollRate : Screen::current().targetFrameRate;
+    if (rate <= 0) return;
+    // A late frame is not made up for by hurrying the next ones.
+    _due = std::max(_due + Time::duration(std::chrono::seconds(1)) / rate, Time::now());
+    std::this_thread::sleep_until(_due);
+}
+
+}  // namespace engine
