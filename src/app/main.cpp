@@ -26,11 +26,12 @@ void Play(const app::Options& options) {
     Window window({.title = "Bannerhold", .applicationId = BANNERHOLD_APPLICATION_ID, .size = options.size});
     window.SetIcon(catalog->art.icon("bannerhold")->Decode(128));
 
-    content::Application application(catalog, {.seed = std::random_device()(),
+    const EngineOptions engineOptions{.seed = std::random_device()(),
                                                .screenWidth = window.pixelSize().width,
                                                .screenHeight = window.pixelSize().height,
                                                .folders = UserFolders::FromEnvironment("bannerhold"),
-                                               .opensLinks = true});
+                                               .opensLinks = true};
+    content::Application application(catalog, engineOptions, Game::Scenes::kBoot, SystemLanguage());
     Audio::current().OpenSpeakers();
     FrameLoop(application.engine(), window).Run([] { return interrupted != 0; });
 }

@@ -2,6 +2,7 @@
 
 #include "content/prefabs/PropPrefabs.h"
 #include "content/prefabs/UnitPrefabs.h"
+#include "content/prefabs/EffectPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/Assets.h"
@@ -30,6 +31,7 @@ void Application::RegisterScenes() {
 void Application::RegisterPrefabs() {
     RegisterUnitPrefabs(catalog());
     RegisterPropPrefabs(catalog());
+    RegisterEffectPrefabs(catalog());
 }
 
 void Application::CheckAddresses() const {
