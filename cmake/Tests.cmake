@@ -23,3 +23,10 @@ foreach(suite engine_tests game_tests)
         gtest_discover_tests(${suite} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
     endif()
 endforeach()
+
+foreach(case RefusesWhatItCannotDo ReachesTheMenuAndEndsOnSignals SecondCopyLeavesTheFirstAlone RunsFromAMovedInstallation)
+    add_test(NAME Program.${case} COMMAND xvfb-run --auto-servernum --server-args "-screen 0 800x800x24"
+        ${PROJECT_SOURCE_DIR}/tests/app/program_test.sh $<TARGET_FILE:bannerhold> ${case} ${PROJECT_BINARY_DIR})
+    # Two servers that start together may pick the same display.
+    set_tests_properties(Program.${case} PROPERTIES RESOURCE_LOCK display TIMEOUT 300)
+endforeach()

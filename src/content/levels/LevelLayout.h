@@ -9,6 +9,13 @@
 
 namespace content {
 
+// One copy of the wall's model, scaled to fit its part of the line.
+struct WallStretch {
+    Vec2 center{};
+    float yaw = 0;
+    Vec3 scale{1};
+};
+
 struct Plot {
     BuildingType type = BuildingType::Castle;
     BuildingLevel startLevel = BuildingLevel::NotConstructed;
@@ -20,6 +27,8 @@ struct Plot {
     // For a wall: the line that it follows, and the corners of it that carry a post of its own.
     std::vector<Vec2> line{};
     std::vector<Vec2> posts{};
+
+    std::vector<WallStretch> stretches() const;
 };
 
 struct WaveLayout {

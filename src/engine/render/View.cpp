@@ -49,7 +49,7 @@ void View::Add(const Model& model, const Pose& pose, std::span<const Material> m
 }
 
 void View::Add(const ModelRef& model, const Mat4& transform, const Styling& styling) {
-    if (_kept.empty() || _kept.back() != model) _kept.push_back(model);
+    Keep(model);
     Add(*model, model->restPose, model->materials, transform, styling);
 }
 

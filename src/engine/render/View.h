@@ -40,6 +40,9 @@ public:
     // A model at rest, which the view keeps alive.
     void Add(const ModelRef& model, const Mat4& transform, const Styling& styling = {});
 
+    // Holds on to something that owns what was added.
+    void Keep(std::shared_ptr<const void> owner) { _kept.push_back(std::move(owner)); }
+
     // Whether something in these world bounds, or its shadow, could be seen.
     bool Concerns(const Bounds& bounds) const { return Reaches(bounds, ShadowReach(bounds)); }
 
@@ -70,7 +73,7 @@ private:
 
     std::vector<Item> _visible;
     std::vector<Item> _shadowCasters;
-    std::vector<ModelRef> _kept;
+    std::vector<std::shared_ptr<const void>> _kept;
 };
 
 }  // namespace engine

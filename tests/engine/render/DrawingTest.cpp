@@ -1,6 +1,7 @@
 #include "engine/EngineTest.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticlePlayer.h"
 #include "engine/render/Shapes.h"
