@@ -27,10 +27,10 @@ void Play(const app::Options& options) {
     window.SetIcon(catalog->art.icon("bannerhold")->Decode(128));
 
     const EngineOptions engineOptions{.seed = std::random_device()(),
-                                               .screenWidth = window.pixelSize().width,
-                                               .screenHeight = window.pixelSize().height,
-                                               .folders = UserFolders::FromEnvironment("bannerhold"),
-                                               .opensLinks = true};
+                                      .screenWidth = window.pixelSize().width,
+                                      .screenHeight = window.pixelSize().height,
+                                      .folders = UserFolders::FromEnvironment("bannerhold"),
+                                      .opensLinks = true};
     content::Application application(catalog, engineOptions, Game::Scenes::kBoot, SystemLanguage());
     Audio::current().OpenSpeakers();
     FrameLoop(application.engine(), window).Run([] { return interrupted != 0; });

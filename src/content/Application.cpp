@@ -1,8 +1,8 @@
 #include "content/Application.h"
 
+#include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/PropPrefabs.h"
 #include "content/prefabs/UnitPrefabs.h"
-#include "content/prefabs/EffectPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/Assets.h"

@@ -12,6 +12,7 @@
 #include "engine/input/Pointers.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Joystick.h"
+#include "engine/window/OffscreenRenderer.h"
 #include "game/world/Contexts.h"
 #include "support/ShippedContent.h"
 #include "support/Widgets.h"
@@ -75,6 +76,10 @@ public:
     void Steer(Vec2 deflection);
     void LetGo();
 
+    // What a window would show now. The first call makes a graphics context.
+    OffscreenRenderer& renderer() { return _renderer ? *_renderer : _renderer.emplace(); }
+    void Screenshot(const std::filesystem::path& png) { renderer().Screenshot().SavePng(png); }
+
     // The error lines logged so far. Taking them marks them as expected.
     const std::vector<std::string>& errors() const { return _errors; }
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
@@ -88,6 +93,7 @@ private:
     std::optional<Vec2> _steeringOrigin;
     LogListener _listener;
     Application _application;
+    std::optional<OffscreenRenderer> _renderer;
 };
 
 }  // namespace support

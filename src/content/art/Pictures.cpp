@@ -12,6 +12,7 @@ namespace {
 constexpr int kPortraitSize = 384;
 constexpr int kLevelPictureSize = 512;
 constexpr int kFlagSlot = 1;
+constexpr int kAttackers = 6;
 
 Viewpoint Framing(Vec3 center, float radius, float yaw, float pitch, float fieldOfView) {
     const float distance = radius / std::tan(Radians(fieldOfView / 2));
@@ -49,7 +50,8 @@ public:
 private:
     Viewpoint ViewOfStronghold() const {
         Bounds bounds;
-        for (const Plot& plot : _level.plots) bounds = bounds.Joined({OnGround(plot.position), OnGround(plot.position)});
+        for (const Plot& plot : _level.plots)
+            bounds = bounds.Joined({OnGround(plot.position), OnGround(plot.position)});
         const float radius = std::clamp(std::max(bounds.size().x, bounds.size().z) / 2 + 4, 14.0f, 21.0f);
         return Framing(bounds.center() + kUp, radius, -24, 35, 34);
     }
@@ -61,20 +63,34 @@ private:
         for (const Vec2& post : plot.posts) Stand(BuiltLook("wall_post"), post, plot.yaw);
     }
 
-    // The hero meets the first wave, which comes two abreast, on the last stretch of its road.
+    // The hero meets the first wave, which comes two abreast, where its road nears the stronghold.
     void AddArmies() {
-        if (_level.waves.empty()) return Stand(UnitModel(*_catalog.game.heroes.front()), Vec2(0), 180);
+        const ModelRef hero = UnitModel(*_catalog.game.heroes.front());
+        if (_level.waves.empty()) return Stand(hero, Vec2(0), 180);
+
         const WaveLayout& wave = _level.waves.front();
-        const std::vector<Vec2>& road = wave.road->course.points;
-        const auto head = std::ranges::find_if(road.begin() + 1, road.end() - 1, [this](Vec2 point) {
-            return glm::distance(point, _level.map->castle) < 24;
-        });
-        const float yaw = YawOf(head[0] - head[-1]);
-        Stand(UnitModel(*_catalog.game.heroes.front()), *head + Heading(yaw) * 3.5f, yaw + 180);
-        for (int i = 0; i < 6; ++i) {
-            const Vec2 place = *head - Heading(yaw) * static_cast<float>(i) + Heading(yaw + 90) * (i % 2 == 0 ? 1.f : -1.f);
+        const auto [front, yaw] = FrontLine(wave.road->course.points);
+        Stand(hero, front, yaw + 180);
+        for (int i = 0; i < kAttackers; ++i) {
+            const Vec2 aside = Heading(yaw + (i % 2 == 0 ? 90 : -90));
+            const Vec2 place = front - Heading(yaw) * static_cast<float>(3 + i) + aside;
             Stand(UnitModel(*wave.units[static_cast<std::size_t>(i) % wave.units.size()].unitSettings), place, yaw);
         }
+    }
+
+    std::pair<Vec2, float> FrontLine(const std::vector<Vec2>& road) const {
+        const Map& map = *_level.map;
+        const auto arrived = [&map](Vec2 point) {
+            return glm::distance(point, map.castle) < 10 ||
+                   (map.rampart && glm::distance(point, map.rampart->gate) < 4);
+        };
+        for (std::size_t i = 1; i < road.size(); ++i) {
+            const Vec2 step = Normalized(road[i] - road[i - 1]);
+            for (Vec2 point = road[i - 1]; glm::dot(road[i] - point, step) > 0; point += step) {
+                if (arrived(point)) return {point, YawOf(step)};
+            }
+        }
+        return {road.back(), YawOf(map.castle - road.back())};
     }
 
     ModelRef BuiltLook(std::string_view kind) const {

@@ -1,4 +1,5 @@
-// Pictures for the menus, drawn from the game's own models the first time they are shown. The catalog must outlive them.
+// Pictures for the menus, drawn from the game's own models the first time they are shown. The catalog must outlive
+// them.
 #pragma once
 
 #include "content/Catalog.h"

@@ -18,8 +18,7 @@ struct DamageStage {
 };
 constexpr DamageStage kDamageStages[] = {{"damage1", ""}, {"damage2", "smoke"}, {"damage3", "fire"}};
 
-// The lengths that the wall's model and the buildings' effects were made for.
-constexpr float kWallModelLength = 4;
+// The width of building that the effects were made for.
 constexpr float kEffectWidth = 4;
 
 constexpr float kGateSwingTime = 0.5f;
@@ -54,10 +53,10 @@ public:
             Animate(look.Add<ModelRenderer>(model));
             return look;
         }
-        for (const Stretch& stretch : WallStretches()) {
+        for (const WallStretch& stretch : _plot.stretches()) {
             SceneObject& piece = AddAt(look, stretch.center);
             piece.setRotation(Yaw(stretch.yaw));
-            piece.setLocalScale({stretch.length / kWallModelLength, 1, 1});
+            piece.setLocalScale(stretch.scale);
             piece.Add<ModelRenderer>(model);
         }
         return look;
@@ -75,32 +74,13 @@ public:
             object.Add<ParticlePlayer>(_art.effect(std::string(name)), start);
         };
         if (_plot.type != BuildingType::Wall) return add(_plot.position, std::max(GroundSizeOf(_plot.type).y, 3.0f));
-        const std::vector<Stretch> stretches = WallStretches();
+        const std::vector<WallStretch> stretches = _plot.stretches();
         for (std::size_t i = 0; i < stretches.size(); i += 2) add(stretches[i].center, 3);
     }
 
     const std::vector<Handle<AnimationController>>& doors() const { return _doors; }
 
 private:
-    struct Stretch {
-        Vec2 center;
-        float yaw;
-        float length;
-    };
-
-    std::vector<Stretch> WallStretches() const {
-        std::vector<Stretch> stretches;
-        for (std::size_t i = 1; i < _plot.line.size(); ++i) {
-            const Vec2 run = _plot.line[i] - _plot.line[i - 1];
-            const float count = std::max(1.0f, std::round(glm::length(run) / kWallModelLength));
-            for (int n = 0; n < static_cast<int>(count); ++n) {
-                const Vec2 center = _plot.line[i - 1] + run * ((static_cast<float>(n) + 0.5f) / count);
-                stretches.push_back({center, YawOf(run) - 90, glm::length(run) / count});
-            }
-        }
-        return stretches;
-    }
-
     ModelRef Model(std::string_view kind, std::string_view look) const {
         return _art.model(fmt::format("buildings/{}_{}", kind, look));
     }

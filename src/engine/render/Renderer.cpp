@@ -75,7 +75,7 @@ void Renderer::DrawToWindow() {
 }
 
 void Renderer::DrawOffscreen() {
-    _passes->Draw(_passes->offscreen.Get().surface(), _passes->hardware || getenv("SMOOTH"));
+    _passes->Draw(_passes->offscreen.Get().surface(), _passes->hardware);
     glFinish();
 }
 

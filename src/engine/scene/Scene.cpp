@@ -96,6 +96,7 @@ void Scene::Change(int index) {
     const int before = std::exchange(_activeIndex, index);
     const Blueprint& blueprint = _blueprints.at(index);
     Guarded([&] { Instantiate(blueprint.name, blueprint.build); });
+    Log::Info("[Scene] {} is open", blueprint.name);
     activeSceneChanged(before, index);
     loaded(index);
 }

@@ -64,8 +64,8 @@ Window::Window(const WindowOptions& options)
       _window(Open(options), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!_context) {
-        throw std::runtime_error(
-            fmt::format("{} needs OpenGL ES 3.0, which this system does not offer ({}).", options.title, SDL_GetError()));
+        throw std::runtime_error(fmt::format("{} needs OpenGL ES 3.0, which this system does not offer ({}).",
+                                             options.title, SDL_GetError()));
     }
     SDL_SetWindowMinimumSize(_window.get(), kLeastSide, kLeastSide);
 }

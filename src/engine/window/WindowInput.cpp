@@ -31,32 +31,21 @@ void WindowInput::Poll() {
 
 void WindowInput::OnEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            _closed = true;
-            return;
-        case SDL_WINDOWEVENT:
-            return OnWindowEvent(event.window.event);
+        case SDL_QUIT: _closed = true; return;
+        case SDL_WINDOWEVENT: return OnWindowEvent(event.window.event);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
             return OnMouse(event.button.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up, event.button.x,
                            event.button.y);
-        case SDL_MOUSEMOTION:
-            return OnMouse(PointerPhase::Move, event.motion.x, event.motion.y);
-        case SDL_MOUSEWHEEL:
-            return Ui::current().Scroll(_mouse, event.wheel.preciseY);
-        case SDL_FINGERDOWN:
-            return OnFinger(PointerPhase::Down, event);
-        case SDL_FINGERMOTION:
-            return OnFinger(PointerPhase::Move, event);
-        case SDL_FINGERUP:
-            return OnFinger(PointerPhase::Up, event);
-        case SDL_TEXTINPUT:
-            return Ui::current().TypeText(event.text.text);
-        case SDL_KEYDOWN:
-            return OnKey(event.key.keysym.sym);
-        default:
-            return;
+        case SDL_MOUSEMOTION: return OnMouse(PointerPhase::Move, event.motion.x, event.motion.y);
+        case SDL_MOUSEWHEEL: return Ui::current().Scroll(_mouse, event.wheel.preciseY);
+        case SDL_FINGERDOWN: return OnFinger(PointerPhase::Down, event);
+        case SDL_FINGERMOTION: return OnFinger(PointerPhase::Move, event);
+        case SDL_FINGERUP: return OnFinger(PointerPhase::Up, event);
+        case SDL_TEXTINPUT: return Ui::current().TypeText(event.text.text);
+        case SDL_KEYDOWN: return OnKey(event.key.keysym.sym);
+        default: return;
     }
 }
 

@@ -24,8 +24,9 @@ ModelRef Puppet() {
 
 AnimationGraphRef WalkAndStrike() {
     const AnimationGraph::Layer body{
-        .states = {{.name = "idle", .clip = "idle", .loops = true},
-                   {.name = "walk", .clip = "walk", .loops = true, .speedParameter = "Speed", .markers = {{0.5f, "step"}}}},
+        .states =
+            {{.name = "idle", .clip = "idle", .loops = true},
+             {.name = "walk", .clip = "walk", .loops = true, .speedParameter = "Speed", .markers = {{0.5f, "step"}}}},
         .transitions = {{.from = "idle", .to = "walk", .when = {{"Speed", Above, 0.1f}}, .fade = 0.5f}}};
     const AnimationGraph::Layer arms{.states = {{.name = "free"}, {.name = "strike", .clip = "strike"}},
                                      .transitions = {{.to = "strike", .when = {{"Strike"}}, .fade = 0},

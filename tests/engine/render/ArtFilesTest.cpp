@@ -17,7 +17,8 @@ int CountInsideOutTriangles(const Mesh& mesh) {
     int count = 0;
     for (std::size_t i = 0; i < mesh.indices().size(); i += 3) {
         const auto corner = [&](std::size_t n) { return mesh.vertices()[mesh.indices()[i + n]]; };
-        const Vec3 facing = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        const Vec3 facing =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
         const auto normal = corner(0).normal;
         count += glm::dot(Normalized(facing), Vec3(normal[0], normal[1], normal[2])) < 0;
     }

@@ -17,10 +17,18 @@ namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 0.8f, 0}, kBlue{0, 0, 1};
 
-MATCHER(IsRed, "") { return arg.r > 100 && arg.g < 20 && arg.b < 20; }
-MATCHER(IsBlue, "") { return arg.b > 100 && arg.r < 20 && arg.g < 20; }
-MATCHER(IsSunlitGrass, "") { return arg.g > 190 && arg.r < 20 && arg.b < 20; }
-MATCHER(IsShadedGrass, "") { return arg.g > 100 && arg.g < 150 && arg.r < 20 && arg.b < 20; }
+MATCHER(IsRed, "") {
+    return arg.r > 100 && arg.g < 20 && arg.b < 20;
+}
+MATCHER(IsBlue, "") {
+    return arg.b > 100 && arg.r < 20 && arg.g < 20;
+}
+MATCHER(IsSunlitGrass, "") {
+    return arg.g > 190 && arg.r < 20 && arg.b < 20;
+}
+MATCHER(IsShadedGrass, "") {
+    return arg.g > 100 && arg.g < 150 && arg.r < 20 && arg.b < 20;
+}
 
 ModelRef Grass() {
     MeshBuilder mesh;
