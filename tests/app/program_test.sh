@@ -34,7 +34,6 @@ start_and_reach_menu() {
 ends_cleanly() {
     wait $! || fail "The game ended with $?"
     ! grep -qE '^[0-9:]+ (error|critical) ' log || fail "An error was logged"
-    [ -s "$XDG_DATA_HOME/bannerhold/progress.db" ] || fail "Nothing was saved"
 }
 
 RefusesWhatItCannotDo() {

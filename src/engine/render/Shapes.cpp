@@ -56,7 +56,12 @@ MeshRef Puff() {
         mesh.AddTriangle(back(i), back(i + 1), front(i + 1), kWhite);
         mesh.AddTriangle(pole, back(i + 1), back(i), kWhite);
     }
-    return mesh.Build();
+
+    // Lit as a sphere, or it would pass for a stone.
+    const MeshRef faceted = mesh.Build();
+    std::vector<Vertex> rounded = faceted->vertices();
+    for (Vertex& vertex : rounded) vertex = Vertex::Pack(vertex.position, Normalized(vertex.position), kWhite);
+    return std::make_shared<Mesh>(rounded, faceted->indices());
 }
 
 MeshRef Glow() {

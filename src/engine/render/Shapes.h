@@ -7,7 +7,7 @@
 namespace engine::shapes {
 
 MeshRef Cube();
-// A faceted ball.
+// A rough ball.
 MeshRef Puff();
 
 // A disc that fades toward its rim.
