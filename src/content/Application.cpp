@@ -3,6 +3,7 @@
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/PropPrefabs.h"
 #include "content/prefabs/UnitPrefabs.h"
+#include "content/prefabs/WidgetPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/assets/Assets.h"
@@ -32,6 +33,7 @@ void Application::RegisterPrefabs() {
     RegisterUnitPrefabs(catalog());
     RegisterPropPrefabs(catalog());
     RegisterEffectPrefabs(catalog());
+    RegisterWidgetPrefabs();
 }
 
 void Application::CheckAddresses() const {

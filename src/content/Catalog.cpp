@@ -15,6 +15,7 @@ Catalog::Catalog(std::filesystem::path assets) : directory(std::move(assets)) {
     for (const LevelLayout& level : campaign.levels) game.levels.push_back({fmt::format("levels/{}", level.id)});
     settings.LoadRest();
     tutorial = ReadTutorial(*this);
+    roulette = RouletteSettings::Load(directory / "settings/roulette.yaml");
     locales = LoadLocales(directory / "locales");
 }
 

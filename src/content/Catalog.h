@@ -9,6 +9,7 @@
 #include "content/Prelude.h"
 #include "content/art/ArtLibrary.h"
 #include "content/levels/CampaignLayout.h"
+#include "content/settings/RouletteSettings.h"
 #include "engine/assets/DataNode.h"
 #include "engine/localization/Locale.h"
 #include "game/settings/BuildingSettings.h"
@@ -50,6 +51,7 @@ struct Catalog {
     UpgradeSettings generalUpgrades;
     TutorialSettings tutorial;
     CampaignLayout campaign;
+    RouletteSettings roulette;
     std::vector<Locale> locales;
 
     // Every field that holds an address. They are checked once the prefabs have been registered.

@@ -1,6 +1,8 @@
 // Lends the kit the application's icons, so that building a widget takes no more than an icon's name.
 #pragma once
 
+#include <array>
+
 #include "content/art/ArtLibrary.h"
 #include "engine/core/Facility.h"
 
@@ -11,6 +13,9 @@ struct Icons : Facility<Icons> {
 
     const ArtLibrary& art;
 };
+
+// In the order of a `Resources` value.
+inline const std::array<std::string, 4> kResourceIcons{"gold", "food", "wood", "stone"};
 
 // Throws if there is no such icon.
 inline TextureRef Icon(const std::string& name) {

@@ -1,6 +1,20 @@
 #include "content/kit/PopUp.h"
 
+#include "content/kit/Appearance.h"
+#include "engine/tween/TransformTweens.h"
+
 namespace content::kit {
+namespace {
+
+// In real time, since most pop-ups appear while the game's clock stands still.
+void SpringUpWhenShown(SceneObject& panel) {
+    panel.Add<Appearance>().shown.Bind([&panel] {
+        panel.setLocalScale(Vec3(0.86f));
+        TweenScale(panel, Vec3(1), 0.22f).SetEase(Ease::OutBack).InRealTime();
+    });
+}
+
+}  // namespace
 
 SceneObject& AddBackdrop(SceneObject& parent, std::string name) {
     SceneObject& backdrop = AddArea(parent, std::move(name), kWholeParent, false);
@@ -12,6 +26,7 @@ SceneObject& AddBackdrop(SceneObject& parent, std::string name) {
 SceneObject& AddTitledPanel(SceneObject& parent, std::string name, Vec2 size, const std::string& titleKey,
                             Tone ribbon) {
     SceneObject& panel = AddPanel(parent, std::move(name), At(Vec2(0), size));
+    SpringUpWhenShown(panel);
 
     const float width = std::min(size.x - 280, 640.0f);
     for (const float side : {-1.0f, 1.0f}) {

@@ -1,5 +1,6 @@
 #include "content/scenes/LevelScene.h"
 
+#include "content/screens/Hud.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -36,7 +37,7 @@ void BuildLevelScene(SceneObject& root, const Catalog& catalog) {
                                 ._renderingSettings = &catalog.rendering};
     AddCamera(root, catalog.rendering);
     fields._musicAudioSource = AddMusic(root, catalog);
-    fields._loader = root.AddChild("Loader");
+    AddHud(root, catalog, fields);
     root.AddChild("GameController").Add<GameController>(fields);
 }
 

@@ -48,7 +48,7 @@ GameSystems::GameSystems(Contexts& contexts, LevelData& levelData, const GameCon
     Add<SoldierProductionSystem>(game, levelData, settings);
     Add<UnitInitSystem>(game, settings);
 
-    // Add<BannerToggleSystem>(game, settings, scene._bannerToggle);
+    Add<BannerToggleSystem>(game, settings, scene._bannerToggle);
     Add<ReviveSystem>(game, settings, levelData);
     Add<CarvingWallSystem>(game);
 

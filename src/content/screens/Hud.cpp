@@ -1,0 +1,124 @@
+#include "content/screens/Hud.h"
+
+#include "content/kit/Controls.h"
+#include "content/kit/Sounds.h"
+#include "content/screens/DefeatScreens.h"
+#include "content/screens/SettingsScreen.h"
+#include "content/screens/VictoryScreen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Joystick.h"
+#include "game/controllers/hud/EnemyWaveTimerController.h"
+#include "game/controllers/hud/PauseButtonController.h"
+#include "game/controllers/hud/ResourcesPanelController.h"
+#include "game/controllers/hud/TimerController.h"
+#include "game/controllers/hud/UnitsPanelController.h"
+
+namespace content {
+namespace {
+
+constexpr Vec2 kAmountSize{204, 72};
+
+// The stick answers anywhere on the screen where nothing else does, and rests faintly in a corner.
+Joystick& AddJoystick(SceneObject& canvas) {
+    constexpr float kRestingAlpha = 0.45f;
+    SceneObject& zone = kit::AddArea(canvas, "Joystick");
+    Image& ring = kit::AddBox(zone, "Ring", At(Anchor::BottomLeft, {200, 220}, Vec2(270)), kWhite.WithAlpha(0.14f));
+    ring.setShape({Shape::kRound, 6, kWhite.WithAlpha(0.7f)});
+    Image& knob = kit::AddBox(ring.object(), "Knob", At(Vec2(0), Vec2(120)), kWhite.WithAlpha(0.9f), Shape::kRound);
+
+    auto& joystick = zone.Add<Joystick>(JoystickFields{._ring = ring.uiRect(), ._knob = knob.uiRect()});
+    auto& fade = zone.Add<CanvasGroup>(kRestingAlpha);
+    joystick.stateChanged.Bind([&] { fade.setAlpha(joystick.pressed() ? 1 : kRestingAlpha); });
+    return joystick;
+}
+
+void AddField(SceneObject& canvas, GameControllerFields& fields) {
+    fields._effectRoot = kit::AddArea(canvas, "Effects").Get<UiRect>();
+    // The arrows keep clear of the panels at the top.
+    fields._enemyTrackArrowsRoot =
+        kit::AddArea(kit::AddSafeArea(canvas), "EnemyArrows", Inset(44, 44, 44, 270)).Get<UiRect>();
+    fields._joystick = AddJoystick(canvas);
+}
+
+ResourcesPanelController& AddResourcesPanel(SceneObject& screen) {
+    SceneObject& panel = kit::AddArea(screen, "ResourcesPanel");
+    const auto add = [&panel](int slot) {
+        const Vec2 centre(130 + 218 * static_cast<float>(slot), -76);
+        return kit::AddAmount(panel, "Stock", At(Anchor::TopLeft, centre, kAmountSize), kit::kResourceIcons[slot]);
+    };
+    const kit::Amount gold = add(0), food = add(1), wood = add(2), stone = add(3);
+    return panel.Add<ResourcesPanelController>(ResourcesPanelControllerFields{._goldValue = gold.value,
+                                                                              ._foodValue = food.value,
+                                                                              ._woodValue = wood.value,
+                                                                              ._stoneValue = stone.value,
+                                                                              ._goldIcon = gold.icon.uiRect(),
+                                                                              ._foodIcon = food.icon.uiRect(),
+                                                                              ._woodIcon = wood.icon.uiRect(),
+                                                                              ._stoneIcon = stone.icon.uiRect()});
+}
+
+EnemyWaveTimerController& AddWaveTimer(SceneObject& screen) {
+    const Placement place = At(Anchor::Top, {0, -184}, {226, 98});
+    SceneObject& pill = kit::AddOutlinedBox(screen, "WaveTimer", place, kit::kDanger.face, Shape::kRound).object();
+    pill.SetActive(false);
+    kit::AddIcon(pill, "enemy", At(Anchor::Left, {60, 0}, Vec2(76)));
+    return pill.Add<EnemyWaveTimerController>(
+        EnemyWaveTimerControllerFields{._value = kit::AddLabel(pill, "Seconds", Inset(100, 0, 26, 0), {.size = 68})});
+}
+
+void AddPanels(SceneObject& screen, GameControllerFields& fields) {
+    fields._resourcesPanelController = AddResourcesPanel(screen);
+    fields._enemyWaveTimerController = AddWaveTimer(screen);
+
+    const kit::Amount units =
+        kit::AddAmount(screen, "UnitsPanel", At(Anchor::TopLeft, {148, -166}, {240, 72}), "helmet");
+    fields._unitsPanelController = units.root.Add<UnitsPanelController>(UnitsPanelControllerFields{units.value});
+
+    const kit::Amount timer =
+        kit::AddAmount(screen, "LevelTimer", At(Anchor::TopRight, {-148, -200}, {240, 72}), "clock");
+    timer.root.SetActive(false);
+    fields._timerController = timer.root.Add<TimerController>(TimerControllerFields{timer.value});
+
+    fields._bannerToggle = kit::AddToggle(screen, "BannerToggle", At(Anchor::BottomRight, {-125, 145}, Vec2(160)),
+                                          {.tone = kit::kReward, .icon = "banner"});
+}
+
+// The button lies over the level-end pop-ups, so that the main menu can be reached from every one of them.
+void AddPause(SceneObject& canvas) {
+    Button& button = kit::AddButton(kit::AddSafeArea(canvas), "Pause", At(Anchor::TopRight, {-88, -84}, Vec2(116)),
+                                    {.icon = "pause"});
+    auto& pause = button.object().Add<PauseButtonController>();
+    SceneObject& settings = AddSettingsPopUp(canvas, [&pause] { pause.GoToManMenu(); }).object();
+    button.click.Bind([&pause, &settings] {
+        pause.SetPause(true);
+        settings.SetActive(true);
+    });
+}
+
+void AddPopUps(SceneObject& canvas, const Catalog& catalog, GameControllerFields& fields) {
+    fields._winPopUpController = AddWinPopUp(canvas, catalog);
+    fields._losePopUpController = AddLosePopUp(canvas, catalog);
+    fields._survivedPopUpController = AddSurvivedPopUp(canvas, catalog);
+    AddPause(canvas);
+    kit::SoundClicks(canvas, kit::AddSound(canvas, catalog.Sound("click"), 0.6f));
+}
+
+SceneObject& AddLoader(SceneObject& canvas) {
+    SceneObject& loader =
+        kit::AddGradient(canvas, "Loader", kWholeParent, Color::Hex(0x4a90e2), Color::Hex(0x274080)).object();
+    loader.Add<Button>();
+    kit::AddIcon(loader, "castle", At({0, 130}, Vec2(300)));
+    kit::AddLabel(loader, "Caption", At({0, -110}, {900, 120}), {.key = "level_loading", .size = 80});
+    return loader;
+}
+
+}  // namespace
+
+void AddHud(SceneObject& root, const Catalog& catalog, GameControllerFields& fields) {
+    AddField(kit::AddCanvas(root, "Field", kit::Layer::Field), fields);
+    AddPanels(kit::AddSafeArea(kit::AddCanvas(root, "Hud", kit::Layer::Screen)), fields);
+    AddPopUps(kit::AddCanvas(root, "PopUps", kit::Layer::PopUps), catalog, fields);
+    fields._loader = AddLoader(kit::AddCanvas(root, "Loading", kit::Layer::Loading));
+}
+
+}  // namespace content
