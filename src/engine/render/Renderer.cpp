@@ -17,39 +17,47 @@ bool IsSoftwareRenderer() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+// The software renderer pays for every texel, also those that nothing covers.
+int ShadowResolution() {
+    return IsSoftwareRenderer() ? 1024 : 2048;
+}
+
+float ScaleOf(Quality quality) {
+    return quality == Quality::HalfSize ? 0.5f : quality == Quality::ThreeQuarterSize ? 0.75f : 1;
+}
+
 // A render target that follows the size of the screen.
 class ScreenTarget {
 public:
-    explicit ScreenTarget(bool smoothed) : _smoothed(smoothed) {}
-
-    const gl::RenderTarget& Get() {
-        const Screen& screen = Screen::current();
-        if (!_target || _target->surface().width != screen.width() || _target->surface().height != screen.height()) {
-            _target.emplace(screen.width(), screen.height(), _smoothed);
-        }
+    const gl::RenderTarget& Get(Quality quality) {
+        const glm::ivec2 size(glm::ceil(Screen::current().size() * ScaleOf(quality)));
+        if (!_target || size != _size || quality != _quality)
+            _target.emplace(size.x, size.y, quality == Quality::Smoothed);
+        _size = size;
+        _quality = quality;
         return *_target;
     }
 
 private:
-    bool _smoothed;
     std::optional<gl::RenderTarget> _target;
+    glm::ivec2 _size{};
+    Quality _quality{};
 };
 
 }  // namespace
 
 class Renderer::Passes {
 public:
-    const bool hardware = !IsSoftwareRenderer();
-    ScreenTarget offscreen{false};
+    gl::Surface offscreen() { return _offscreen.Get(Quality::Plain).surface(); }
 
-    void Draw(const gl::Surface& surface, bool smoothed) {
+    void Draw(const gl::Surface& surface, Quality quality) {
         const View view = Graphics::current().ComposeMainView();
-        if (smoothed && !view.visible().empty()) {
-            const gl::RenderTarget& target = _smoothing.Get();
+        if (quality == Quality::Plain || view.visible().empty()) {
+            _views.Paint(view, surface, FirstRow::Bottom);
+        } else {
+            const gl::RenderTarget& target = _world.Get(quality);
             _views.Paint(view, target.surface(), FirstRow::Bottom);
             target.Resolve().CopyTo(surface);
-        } else {
-            _views.Paint(view, surface, FirstRow::Bottom);
         }
 
         surface.Bind();
@@ -61,27 +69,28 @@ public:
 private:
     gl::TextureCache _textures{
         [this](const View& view, const gl::Surface& surface) { _views.Paint(view, surface, FirstRow::Top); }};
-    gl::ViewPainter _views{_textures, hardware ? 2048 : 1024};
+    gl::ViewPainter _views{_textures, ShadowResolution()};
     UiPainter _interface;
-    ScreenTarget _smoothing{true};
+    ScreenTarget _world;
+    ScreenTarget _offscreen;
 };
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawToWindow() {
-    _passes->Draw({.width = Screen::current().width(), .height = Screen::current().height()}, _passes->hardware);
+void Renderer::DrawToWindow(Quality quality) {
+    _passes->Draw({.width = Screen::current().width(), .height = Screen::current().height()}, quality);
 }
 
-void Renderer::DrawOffscreen() {
-    _passes->Draw(_passes->offscreen.Get().surface(), _passes->hardware);
+void Renderer::DrawOffscreen(Quality quality) {
+    _passes->Draw(_passes->offscreen(), quality);
     glFinish();
 }
 
-Bitmap Renderer::Capture() {
-    const gl::Surface surface = _passes->offscreen.Get().surface();
-    _passes->Draw(surface, true);
+Bitmap Renderer::Capture(Quality quality) {
+    const gl::Surface surface = _passes->offscreen();
+    _passes->Draw(surface, quality);
 
     Bitmap picture(surface.width, surface.height);
     glReadPixels(0, 0, surface.width, surface.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Quality.h"
 
 namespace engine {
 
@@ -13,11 +14,10 @@ public:
     Renderer();
     ~Renderer();
 
-    void DrawToWindow();
+    void DrawToWindow(Quality quality);
     // Returns when the picture is finished.
-    void DrawOffscreen();
-    // Edges are smoothed here, whatever that costs.
-    Bitmap Capture();
+    void DrawOffscreen(Quality quality);
+    Bitmap Capture(Quality quality);
 
 private:
     class Passes;

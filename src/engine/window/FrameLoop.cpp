@@ -3,9 +3,12 @@
 #include <thread>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
+
+using Duration = std::chrono::duration<float>;
 
 constexpr int kPausedPollRate = 10;
 
@@ -34,9 +37,14 @@ void FrameLoop::FollowWindow() {
 
 void FrameLoop::RunFrame() {
     const Time::time_point now = Time::now();
-    _engine.Step(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
-    _renderer.DrawToWindow();
+    _engine.Step(Duration(now - std::exchange(_lastFrame, now)).count());
+    _renderer.DrawToWindow(_governor.quality());
     _window.Present();
+
+    // Waiting for the display is not work, and a scene without a camera tells nothing of what the world costs.
+    const Screen& screen = Screen::current();
+    if (screen.vSyncCount > 0 || !Camera::main()) return;
+    _governor.Record(Duration(Time::now() - now).count() * static_cast<float>(screen.targetFrameRate));
 }
 
 void FrameLoop::SleepUntilDue() {

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/window/QualityGovernor.h"
 #include "engine/window/WindowInput.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ private:
     Window& _window;
     WindowInput _input;
     Renderer _renderer;
+    QualityGovernor _governor;
     bool _paused = false;
     Time::time_point _lastFrame = Time::now();
     Time::time_point _due = Time::now();

@@ -8,10 +8,10 @@ namespace engine {
 
 class OffscreenRenderer {
 public:
-    // The picture as a window of the screen's size would show it, with smoothed edges.
-    Bitmap Screenshot() { return _renderer.Capture(); }
-    // One frame as the game draws it on this system, waited for to its last pixel.
-    void DrawFrame() { _renderer.DrawOffscreen(); }
+    // The picture as a window of the screen's size would show it.
+    Bitmap Screenshot(Quality quality = Quality::Smoothed) { return _renderer.Capture(quality); }
+    // One frame, waited for to its last pixel.
+    void DrawFrame(Quality quality = Quality::Plain) { _renderer.DrawOffscreen(quality); }
 
 private:
     Window _context{{.title = "Drawing off screen", .size = PixelSize{16, 16}, .offscreen = true}};

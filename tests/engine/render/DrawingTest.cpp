@@ -109,6 +109,16 @@ TEST_F(DrawingTest, ModelShadowAndCaptionAreWhereTheyBelongAtAnySize) {
     }
 }
 
+TEST_F(DrawingTest, EveryQualityShowsTheSameWorld) {
+    const Vec3 cube(5, 6, 12);
+    Place(Cube(kRed), cube);
+    for (const Quality quality : {Quality::HalfSize, Quality::ThreeQuarterSize, Quality::Plain, Quality::Smoothed}) {
+        _picture = _renderer.Screenshot(quality);
+        EXPECT_THAT(InWorld(cube), IsRed());
+        EXPECT_THAT(InWorld(ShadowOf(cube)), IsShadedGrass());
+    }
+}
+
 TEST_F(DrawingTest, ModelOutOfSightStillThrowsItsShadowIntoIt) {
     const Vec3 cube(-15, 9, -4);
     Place(Cube(kRed), cube);

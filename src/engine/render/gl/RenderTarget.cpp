@@ -16,7 +16,8 @@ void Surface::Bind() const {
 void Surface::CopyTo(const Surface& other) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLenum filter = other.width == width && other.height == height ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, width, height, 0, 0, other.width, other.height, GL_COLOR_BUFFER_BIT, filter);
 }
 
 RenderTarget::RenderTarget(int width, int height, bool smoothed)

@@ -14,7 +14,7 @@ struct Surface {
     int height = 0;
 
     void Bind() const;
-    // `other` must be of the same size.
+    // Stretches the picture if the sizes differ.
     void CopyTo(const Surface& other) const;
 };
 
