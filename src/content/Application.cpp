@@ -1,6 +1,7 @@
 #include "content/Application.h"
 
 #include "content/prefabs/EffectPrefabs.h"
+#include "content/prefabs/LevelPrefabs.h"
 #include "content/prefabs/PropPrefabs.h"
 #include "content/prefabs/UnitPrefabs.h"
 #include "content/prefabs/WidgetPrefabs.h"
@@ -30,6 +31,7 @@ void Application::RegisterScenes() {
 }
 
 void Application::RegisterPrefabs() {
+    RegisterLevelPrefabs(catalog());
     RegisterUnitPrefabs(catalog());
     RegisterPropPrefabs(catalog());
     RegisterEffectPrefabs(catalog());

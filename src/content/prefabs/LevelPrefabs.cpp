@@ -1,0 +1,73 @@
+#include "content/prefabs/LevelPrefabs.h"
+
+#include "content/Catalog.h"
+#include "content/levels/Landscape.h"
+#include "content/levels/WalkableGround.h"
+#include "content/prefabs/BuildingBody.h"
+#include "content/prefabs/BuildingPrefab.h"
+#include "engine/assets/Assets.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/render/ModelRenderer.h"
+#include "game/controllers/battle/EnemySpawnerController.h"
+#include "game/managers/TutorialManager.h"
+
+namespace content {
+namespace {
+
+void AddGround(SceneObject& root, const Terrain& terrain, const LevelLayout& level) {
+    NavLayout layout = WalkableGround(terrain);
+    for (const Plot& plot : level.plots) MarkAreas(layout, plot);
+    SceneObject& ground = root.AddChild("Ground");
+    ground.Add<TerrainCollider>(layout.ground);
+    ground.Add<NavSurface>(std::move(layout));
+}
+
+void AddSpawner(SceneObject& root, const Terrain& terrain, const LevelLayout& level) {
+    SceneObject& spawner = root.AddChild("Spawner");
+    for (const Road& road : level.map->roads) {
+        const Vec2 point = road.spawnPoint();
+        spawner.AddChild(road.name).setPosition({point.x, terrain.FootHeightAt(point), point.y});
+    }
+    EnemySpawnerControllerFields fields{._spawnRange = Road::kSpawnRange, ._showTimer = true};
+    for (const WaveLayout& wave : level.waves) {
+        fields._enemyWaves.push_back({.units = wave.units,
+                                      .spawnPoint = spawner.Find(wave.road->name),
+                                      .spawnDelay = wave.spawnDelay,
+                                      .startTime = wave.startTime});
+    }
+    spawner.Add<EnemySpawnerController>(std::move(fields));
+}
+
+// The ring by which the tutorial shows how far the castle heals.
+void AddHealZone(SceneObject& root, const Catalog& catalog, const Terrain& terrain) {
+    const Vec2 castle = terrain.map().castle;
+    const float radius = catalog.building(BuildingType::Castle).healZones.at(0);
+    SceneObject& ring = root.AddChild(std::string(TutorialManager::kHealZoneName));
+    ring.setPosition({castle.x, terrain.FootHeightAt(castle), castle.y});
+    ring.setLocalScale({radius, 1, radius});
+    ring.Add<ModelRenderer>(catalog.art.model("props/heal_zone"));
+}
+
+void BuildLevel(SceneObject& root, const Catalog& catalog, const LevelLayout& level) {
+    const Terrain terrain(*level.map);
+    AddLandscape(root, catalog, level);
+    AddGround(root, terrain, level);
+    for (const Plot& plot : level.plots) AddBuilding(root, catalog, plot, terrain.FootHeightAt(plot.position));
+    if (level.waves.empty()) {
+        AddHealZone(root, catalog, terrain);
+    } else {
+        AddSpawner(root, terrain, level);
+    }
+}
+
+}  // namespace
+
+void RegisterLevelPrefabs(const Catalog& catalog) {
+    for (const LevelLayout& level : catalog.campaign.levels) {
+        Assets::current().Register(catalog.game.levels.at(level.id).address,
+                                   [&](SceneObject& root) { BuildLevel(root, catalog, level); });
+    }
+}
+
+}  // namespace content
