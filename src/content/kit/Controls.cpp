@@ -55,9 +55,7 @@ Button& AddButton(SceneObject& parent, std::string name, const Placement& place,
 }
 
 Toggle& AddToggle(SceneObject& parent, std::string name, const Placement& place, const ButtonLook& look) {
-    // A tap that the input actions deliver looks only for buttons, and would fall through a bare toggle.
-    SceneObject& plate = AddTouchArea(parent, name + "Plate", place).object();
-    Toggle& toggle = AddArea(plate, std::move(name)).Add<Toggle>();
+    Toggle& toggle = AddArea(parent, std::move(name), place).Add<Toggle>();
     Dress(toggle, look);
     SceneObject& mark = AddIcon(FaceOf(toggle), "check", At(Anchor::TopRight, Vec2(-10), Vec2(76))).object();
     mark.SetActive(false);
