@@ -1,0 +1,62 @@
+#include "engine/core/Screen.h"
+#include "game/controllers/hud/ResourcesPanelController.h"
+#include "game/utils/ShownObjects.h"
+#include "support/StrongholdTest.h"
+
+namespace support {
+namespace {
+
+class ResourceSystemsTest : public StrongholdTest {
+protected:
+    void DropCoin(Vec3 fromHero) {
+        const Vec3 place = PositionOf(world().heroEntity()) + fromHero;
+        GameEntity coin = CreateShownEntity(world(), catalog->game.resourcesAssets[0], place);
+        coin.setResource(true);
+        coin.setGold(true);
+    }
+};
+
+TEST_F(ResourceSystemsTest, IncomeComesEveryPeriodWithAnIconForEachUnitOfIt) {
+    catalog->buildings.at(BuildingType::Farm).resourcesProductions = {{.production = {.gold = 2, .wood = 1}, .time = 5},
+                                                                      {.production = {.food = 7}, .time = 2}};
+    Start();
+    Upgrade(BuildingType::Castle);
+    Build(BuildingType::Farm);
+    stock() = {};
+    const GameGroup icons = world().GetGroup(GameMatcher::ProductionEffect);
+    game->Run(10.3f);
+    EXPECT_EQ(stock(), (Resources{.gold = 4, .wood = 2}));
+    EXPECT_EQ(icons.count(), 3);
+    game->Run(2);
+    EXPECT_TRUE(icons.empty());
+
+    stock() = kPlenty;
+    Upgrade(BuildingType::Farm);
+    stock() = {};
+    game->Run(4.1f);
+    EXPECT_EQ(stock(), Resources{.food = 14});
+}
+
+TEST_F(ResourceSystemsTest, ACoinInReachIsPaidWhenItsIconReachesThePanel) {
+    Start();
+    Screen::current().Resize(1280, 720);
+    stock() = {};
+    DropCoin({});
+    DropCoin({0, 0, -3 * catalog->game.resourcesCollectRange});
+    const GameGroup flying = world().GetGroup(Shown(GameMatcher::CollectingEffect));
+    game->RunUntil([&] { return !flying.empty(); }, 2, "the coin's icon");
+
+    Vec2 lastSeen{0};
+    while (!flying.empty()) {
+        EXPECT_EQ(stock().gold, 0);
+        lastSeen = PositionOf(flying.first());
+        game->Step();
+    }
+    EXPECT_LT(glm::distance(lastSeen, Scene::current().Find<ResourcesPanelController>()->goldIconPosition()), 10);
+    game->Run(3);
+    EXPECT_EQ(stock().gold, 1);
+    EXPECT_EQ(DroppedCoins().count(), 1);
+}
+
+}  // namespace
+}  // namespace support
