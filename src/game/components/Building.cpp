@@ -1,5 +1,7 @@
 #include "game/components/Building.h"
 
+#include "game/controllers/battle/BuildingController.h"
+
 namespace Game {
 
 Building::Building(Handle<BuildingController> newBuildingController, const BuildingSettings* newBuildingSettings,
@@ -17,6 +19,7 @@ Building::Building(Handle<BuildingController> newBuildingController, const Build
 void Building::setLevel(BuildingLevel level) {
     if (level == _level) return;
     _level = level;
+    buildingController->setLevel(level);
 }
 
 Resources Building::GetBuildCost() const {

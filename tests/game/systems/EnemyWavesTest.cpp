@@ -7,7 +7,9 @@ namespace {
 class EnemyWavesTest : public StrongholdTest {
 protected:
     void AddWave(float startTime, float spawnDelay, int raiders, int poachers = 0) {
-        level.waves.push_back({startTime, spawnDelay, level.waves[0].road,
+        level.waves.push_back({startTime,
+                               spawnDelay,
+                               level.waves[0].road,
                                {{&catalog->units.at("raider"), raiders}, {&catalog->units.at("poacher"), poachers}}});
     }
 
@@ -52,7 +54,8 @@ TEST_F(EnemyWavesTest, TheCountdownShowsOnlyTheLastSecondsBeforeAWave) {
     AddWave(5, 0, 1);
     AddWave(7, 0, 1);
     Start();
-    for (const auto& [time, text] : {std::pair{1.5f, "hidden"}, {2.1f, "03"}, {4.5f, "01"}, {5.1f, "02"}, {7.f, "hidden"}}) {
+    for (const auto& [time, text] :
+         {std::pair{1.5f, "hidden"}, {2.1f, "03"}, {4.5f, "01"}, {5.1f, "02"}, {7.f, "hidden"}}) {
         RunToWaveTime(time);
         EXPECT_EQ(Countdown(), text) << "at " << time;
     }

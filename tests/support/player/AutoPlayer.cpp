@@ -19,7 +19,8 @@ Errand ErrandAt(SceneObject& target) {
     const Handle<BuildingController> building = target.GetInAncestors<BuildingController>();
     Errand errand{.building = building ? building->entity() : GameEntity(), .button = target.Get<Control>()};
     if (target.Get<BuildingController>()) {
-        for (const Handle<Button>& button : {building->buildButton(), building->repairButton(), building->upgradeButton()}) {
+        for (const Handle<Button>& button :
+             {building->buildButton(), building->repairButton(), building->upgradeButton()}) {
             if (button->object().activeInScene()) errand.button = button;
         }
     }

@@ -22,7 +22,8 @@ void TakeChapterRewards(int chapterId) {
     ChapterRewardsManager& rewards = *ChapterRewardsManager::instance;
     const auto statuses = rewards.GetChapterRewardsStatuses(chapterId);
     for (int slot = 0; slot < Campaign::kRewardsInChapter; ++slot) {
-        if (statuses[slot] == ChapterRewardsManager::ChapterRewardStatus::Available) rewards.TakeReward(chapterId, slot);
+        if (statuses[slot] == ChapterRewardsManager::ChapterRewardStatus::Available)
+            rewards.TakeReward(chapterId, slot);
     }
 }
 

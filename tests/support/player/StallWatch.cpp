@@ -32,7 +32,8 @@ void StallWatch::Look() {
         const auto wait = static_cast<float>(now - std::max(watched.arrivedAt, watched.foughtAt));
         _longestWait = std::max(_longestWait, wait);
         if (wait >= kStallSeconds && !std::exchange(watched.reported, true)) {
-            _stalls.push_back(fmt::format("{} at {}", UnitSettingsOf(watched.enemy).name, ToString(PlaceOf(watched.enemy))));
+            _stalls.push_back(
+                fmt::format("{} at {}", UnitSettingsOf(watched.enemy).name, ToString(PlaceOf(watched.enemy))));
         }
     }
 }
