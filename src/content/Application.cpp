@@ -18,6 +18,7 @@ Application::Application(std::shared_ptr<const Catalog> catalog, const EngineOpt
     Localization::current().Initialize(_catalog->locales, preferredLanguage);
     RegisterScenes();
     RegisterPrefabs();
+    CheckAddresses();
     Scene::current().Load(firstScene);
 }
 

@@ -36,6 +36,7 @@ TEST_F(SettingsLoaderTest, AFaultIsReportedWithItsFileLineAndField) {
         {"game", "heroes", "[knight, wizard]", "[1]: there is no unit \"wizard\""},
         {"game", "generals", "[knight]", "is not a general"},
         {"game", "healSound", "gong", "gong.ogg"},
+        {"game", "bannerAsset", "props/maypole", "nothing has the address"},
         {"game", "gameOverDaley", "0.5", "at least 1"},
         {"flags", "texture", "icons/pennants.svg", "pennants.svg"},
         {"hero_unlocks", "unitUnlocks", "[]", "must price every card"},
