@@ -2,12 +2,14 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <future>
 #include <random>
 
 #include "app/Options.h"
 #include "content/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/localization/Localization.h"
+#include "engine/scene/Scene.h"
 #include "engine/window/FrameLoop.h"
 
 namespace {
@@ -21,19 +23,38 @@ void EndOnSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { interrupted = 1; });
 }
 
+// Reading the content and opening the window take about equally long, so they are done side by side.
+std::shared_ptr<const content::Catalog> LoadWhileOpening(const app::Options& options, std::optional<Window>& window) {
+    auto loading = std::async(std::launch::async, [&] { return std::make_shared<content::Catalog>(options.assets); });
+    try {
+        window.emplace(WindowOptions{"Bannerhold", BANNERHOLD_APPLICATION_ID, options.size});
+    } catch (...) {
+        loading.get();  // Broken content is reported even where there is no display.
+        throw;
+    }
+    return loading.get();
+}
+
+// The boot scene shows nothing, so its few frames are neither drawn nor waited for.
+void HurryToMenu(Engine& engine) {
+    constexpr int kMostFrames = 30;
+    for (int i = 0; i < kMostFrames && Scene::current().activeIndex() != Game::Scenes::kMainMenu; ++i) engine.Step(0);
+}
+
 void Play(const app::Options& options) {
-    const auto catalog = std::make_shared<const content::Catalog>(options.assets);
-    Window window({.title = "Bannerhold", .applicationId = BANNERHOLD_APPLICATION_ID, .size = options.size});
-    window.SetIcon(catalog->art.icon("bannerhold")->Decode(128));
+    std::optional<Window> window;
+    const auto catalog = LoadWhileOpening(options, window);
+    window->SetIcon(catalog->art.icon("bannerhold")->Decode(128));
 
     const EngineOptions engineOptions{.seed = std::random_device()(),
-                                      .screenWidth = window.pixelSize().width,
-                                      .screenHeight = window.pixelSize().height,
+                                      .screenWidth = window->pixelSize().width,
+                                      .screenHeight = window->pixelSize().height,
                                       .folders = UserFolders::FromEnvironment("bannerhold"),
                                       .opensLinks = true};
     content::Application application(catalog, engineOptions, Game::Scenes::kBoot, SystemLanguage());
     Audio::current().OpenSpeakers();
-    FrameLoop(application.engine(), window).Run([] { return interrupted != 0; });
+    HurryToMenu(application.engine());
+    FrameLoop(application.engine(), *window).Run([] { return interrupted != 0; });
 }
 
 }  // namespace
