@@ -2,6 +2,7 @@
 // or to touch must come about or be there, or it throws.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
