@@ -1,0 +1,209 @@
+#include <set>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/services/LocalServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/controllers/battle/BuildingController.h"
+#include "game/controllers/tutorial/TutorialHandController.h"
+#include "game/managers/LevelManager.h"
+#include "game/managers/TutorialManager.h"
+#include "game/utils/Fighters.h"
+#include "support/GameTest.h"
+#include "support/player/AutoPlayer.h"
+
+namespace support {
+namespace {
+
+using Step = TutorialStep;
+
+class TutorialTest : public GameTest {
+protected:
+    static bool IsDone(TutorialStep step) { return TutorialManager::IsStepCompleted(step); }
+
+    static TutorialStep RunningStep() {
+        int step = 0;
+        while (IsDone(static_cast<TutorialStep>(step))) ++step;
+        return static_cast<TutorialStep>(step);
+    }
+
+    static bool ShowsAnything() {
+        return std::ranges::any_of(std::array{"TutorialMessage", "TutorialJoystick", "TutorialHand0", "TutorialHand1"},
+                                   IsShown);
+    }
+
+    // Calls `meddle` before each of the player's moves.
+    void PlayUntil(
+        const std::function<bool()>& done, const std::function<void()>& meddle = [] {}) {
+        constexpr double kPatience = 600;
+        AutoPlayer player(*game);
+        for (const double end = Clock::current().time() + kPatience; !done(); player.Act()) {
+            if (Clock::current().time() > end || IsLevelOver(*game)) {
+                throw std::runtime_error(fmt::format("The tutorial got no further than {}.", NameOf(RunningStep())));
+            }
+            meddle();
+        }
+    }
+
+    void Finish(const std::function<void()>& meddle = [] {}) {
+        PlayUntil([] { return IsDone(Step::KillEnemies); }, meddle);
+        game->WaitFor("WinPopUp");
+        EXPECT_FALSE(ShowsAnything());
+    }
+};
+
+TEST_F(TutorialTest, IsFinishedByFollowingTheHandAndAgainInTheSameRun) {
+    std::vector<std::string> events;
+    LocalServices::current().analytics.sent.Add([&](const AnalyticsEvent& event) { events.push_back(event.name); });
+    const TutorialSettings& settings = game->catalog().tutorial;
+
+    for (int play = 1; play <= 2; ++play) {
+        game->StartLevel(0);
+        std::vector<std::string> messages;
+        std::set<TutorialStep> fought;
+        Finish([&] {
+            if (!world().GetGroup(kLivingEnemies).empty()) fought.insert(RunningStep());
+            if (IsShown("TutorialText")) messages.push_back(TextOf("TutorialText"));
+        });
+        messages.erase(std::unique(messages.begin(), messages.end()), messages.end());
+
+        EXPECT_THAT(
+            messages,
+            testing::ElementsAre(settings._buildText, settings._fightText, settings._healText,
+                                 settings._buildBarrackText, settings._unitProductionText, settings._limitUnitsText,
+                                 settings._bannerOnText, settings._bannerOffText, settings._buildingRepairText,
+                                 settings._buildingMineText, settings._buildingUpgradeText, settings._killEnemiesText));
+        EXPECT_THAT(fought, testing::ElementsAre(Step::Fight, Step::KillEnemies));
+        EXPECT_EQ(std::ranges::count(events, "tutorial_begin"), play);
+        EXPECT_EQ(std::ranges::count(events, "tutorial_complete"), play);
+        EXPECT_FALSE(IsDone(Step::AdvancedHireGeneral));
+        LevelManager::instance->UnloadLevel();
+        game->WaitForMenu();
+    }
+    Quit();
+}
+
+TEST_F(TutorialTest, IsFinishedByAPlayerWhoFirstWastesAllThatCanBeSpent) {
+    game->StartLevel(0);
+    // Presses whatever can be pressed, on the screen or not, except what the lessons will ask for.
+    const auto squander = [] {
+        for (GameEntity building : world().GetGroup(GameMatcher::Building)) {
+            for (const auto& button : ControllerOf(building).object().GetAllInTree<Button>(Search::ActiveOnly)) {
+                if (button->interactable() && button->object().name() != "Build") button->click();
+            }
+        }
+    };
+    for (int second = 0; second < 120; ++second) {
+        squander();
+        game->Run(1);
+    }
+    Finish(squander);
+}
+
+TEST_F(TutorialTest, AMouseButtonCompletesTheFirstStepAndLaterPlotsWaitForTheirLesson) {
+    game->StartLevel(0);
+    game->Run(1);
+    EXPECT_TRUE(IsShown("TutorialJoystick"));
+    Pointers::current().Push({.device = PointerDevice::Mouse, .phase = PointerPhase::Down, .position = {270, 100}});
+    game->Step();
+    EXPECT_EQ(RunningStep(), Step::Build);
+
+    std::vector<BuildingType> offered;
+    for (GameEntity building : world().GetGroup(GameMatcher::Building)) {
+        if (ControllerOf(building).buildButton()->activeAndEnabled()) offered.push_back(ControllerOf(building).type());
+    }
+    EXPECT_THAT(offered, testing::UnorderedElementsAre(BuildingType::Farm, BuildingType::LumberMill));
+}
+
+TEST_F(TutorialTest, TheHandFollowsAResizeAndPointsAtWhatIsBehindTheCamera) {
+    game->StartLevel(0);
+    game->Tap({270, 100});
+    TutorialHandController& hand = *WidgetNamed("TutorialHand0").Get<TutorialHandController>();
+    SceneObject& target = Scene::current().Create("Target");
+    hand.SetTarget(target);
+    Screen::current().Resize(1280, 720);
+
+    target.setPosition({-5, 0, 0});
+    game->Step(2);
+    EXPECT_LT(
+        glm::distance(Vec2(hand.object().position()), Vec2(Camera::main()->WorldToScreenPoint(target.position()))), 1);
+    EXPECT_LT(hand.object().up().x, -0.99f);
+
+    target.setPosition({0, 0, -300});
+    game->Step();
+    EXPECT_LT(glm::distance(Vec2(hand.object().position()), Vec2(640, 0)), 1);
+    EXPECT_LT(hand.object().up().y, -0.99f);
+}
+
+TEST_F(TutorialTest, TheEleventhLevelPaysForAGeneralAtEveryStartAndWaitsUntilOneIsHired) {
+    const Catalog& catalog = game->catalog();
+    const Resources& price = catalog.tutorial._generalUnitSettings->productionCost;
+    game->StartLevel(10);
+    LevelManager::instance->RestartLevel();
+    game->WaitForLevel();
+    EXPECT_EQ(LevelManager::instance->levelData().resources,
+              (catalog.game.startedResources + Resources{.gold = price.gold, .food = price.food}));
+    EXPECT_EQ(TextOf("TutorialText"), catalog.tutorial._advancedHireGeneralText);
+
+    game->Tap(*WidgetNamed("TutorialHand0").Get<TutorialHandController>()->target());
+    game->Step();
+    EXPECT_EQ(TextOf("TutorialText"), catalog.tutorial._advancedGeneralInfoText);
+    EXPECT_FALSE(IsDone(Step::AdvancedHireGeneral));
+
+    PlayUntil([] { return IsDone(Step::AdvancedHireGeneral); });
+    EXPECT_FALSE(ShowsAnything());
+}
+
+class InterruptedTutorialTest : public TutorialTest, public testing::WithParamInterface<TutorialStep> {
+protected:
+    // Plays into the step, as far as its enemies or its last highlight, and leaves the level there.
+    void LeaveInside(TutorialStep step, void (LevelManager::*leave)()) {
+        PlayUntil([step] {
+            if (step == Step::Fight || step == Step::KillEnemies)
+                return RunningStep() == step && !IsShown("TutorialHand0") && !world().GetGroup(kLivingEnemies).empty();
+            return RunningStep() == step &&
+                   (step != Step::UnitProduction || world().GetGroup(GameMatcher::Banner).count() > 0);
+        });
+        // The step must not end while the level empties, even if all that it waits for is an empty field.
+        if (step == Step::Fight || step == Step::KillEnemies) OutlastTimedWaits();
+        std::invoke(leave, *LevelManager::instance);
+        game->Step();
+        EXPECT_FALSE(ShowsAnything());
+        EXPECT_EQ(WidgetNamed("BannerToggle").Find("Face")->Get<Image>()->color(), kWhite);
+        game->Step();
+        EXPECT_EQ(RunningStep(), step);
+    }
+
+private:
+    void OutlastTimedWaits() {
+        world().heroEntity().unit().health = 1'000'000;
+        world().GetGroup(kLivingEnemies).first().unit().health = 1'000'000;
+        game->Run(20);
+    }
+};
+
+TEST_P(InterruptedTutorialTest, StartsOverAfterARestartAndAfterAVisitToTheMenu) {
+    game->StartLevel(0);
+    LeaveInside(GetParam(), &LevelManager::RestartLevel);
+    game->WaitForLevel();
+    EXPECT_EQ(RunningStep(), Step::Move);
+    Finish();
+
+    LevelManager::instance->RestartLevel();
+    game->WaitForLevel();
+    LeaveInside(GetParam(), &LevelManager::UnloadLevel);
+    game->WaitForMenu();
+    game->StartLevel(0);
+    EXPECT_EQ(RunningStep(), Step::Move);
+    Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, InterruptedTutorialTest,
+                         testing::Values(Step::Move, Step::Build, Step::Fight, Step::Heal, Step::UnitProduction,
+                                         Step::BuildingRepair, Step::BuildingUpgrade, Step::KillEnemies),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+}  // namespace
+}  // namespace support
