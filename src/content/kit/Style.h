@@ -15,7 +15,7 @@ inline constexpr Color kDiamond = Color::Hex(0x7fe0f7);
 // An amount that the player cannot pay.
 inline constexpr Color kShortfall = Color::Hex(0xff8a80);
 // The dark pill behind an amount.
-inline constexpr Color kShade = kInk.WithAlpha(0.78f);
+inline constexpr Color kShade = Color::Hex(0x272d49, 0.9f);
 
 inline constexpr float kOutline = 5;
 

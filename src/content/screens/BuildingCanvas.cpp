@@ -9,57 +9,90 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kButtonSize{108};
-constexpr float kButtonHeight = 56;
-// A building that produces units has two buttons side by side, this far from its middle.
-constexpr float kBesideMiddle = 60;
+// The build button hovers over its plot. The others are smaller and lower, so that the building stays in view.
+constexpr Placement kOverPlot = At({0, 2}, Vec2(104));
+constexpr float kButtonSide = 92;
+constexpr float kBesideMiddle = 54;
+constexpr int kCostsInARow = 3;
+
+// `side` is -1 or 1 for one of two buttons, and 0 for a button that is alone.
+Placement AtFoot(BuildingType type, float side) {
+    // The fighting is at the foot of these, so their buttons stay on their fronts.
+    const bool besieged = type == BuildingType::Castle || type == BuildingType::Wall || type == BuildingType::Gate;
+    return At({side * kBesideMiddle, besieged ? 40 : -34}, Vec2(kButtonSide));
+}
+
+// What the building is, or what it yields.
+std::string IconOf(BuildingType type) {
+    static constexpr std::array kIcons{"castle", "tower", "wall", "gate", "food", "sword", "bow", "wood", "stone"};
+    return kIcons.at(static_cast<std::size_t>(type));
+}
 
 // Hangs beneath a button: in a row where there is room, or else in a column.
 CostController& AddCost(SceneObject& parent, int columns) {
     const Placement beneath = At(Anchor::Bottom, {0, -6}, Vec2(0)).PivotedAt(Anchor::Top);
-    const GridFields cells{._cellSize = {92, 40}, ._spacing = {2, 0}, ._padding = {8, 5}, ._columnCount = columns};
+    const GridFields cells{._cellSize = {84, 36}, ._spacing = {2, 0}, ._padding = {7, 5}, ._columnCount = columns};
     SceneObject& pill = kit::AddGrid(parent, "Cost", beneath, cells).object();
-    pill.Add<Image>(ImageFields{._color = kit::kShade, ._shape = {.radius = 25}});
+    pill.Add<Image>(ImageFields{._color = kit::kShade, ._shape = {.radius = 23}});
 
     CostControllerFields fields{._inactiveColor = kit::kShortfall};
     for (std::size_t i = 0; i < fields._roots.size(); ++i) {
         SceneObject& slot = kit::AddArea(pill, "Slot", {}, false);
         fields._roots[i] = slot;
-        fields._icons[i] = kit::AddIcon(slot, kit::kResourceIcons[i], At(Anchor::Left, {21, 0}, Vec2(40)));
-        fields._values[i] = kit::AddLabel(slot, "Amount", Inset(42, 0, 2, 0), {.size = 35});
+        fields._icons[i] = kit::AddIcon(slot, kit::kResourceIcons[i], At(Anchor::Left, {19, 0}, Vec2(36)));
+        fields._values[i] = kit::AddLabel(slot, "Amount", Inset(38, 0, 2, 0), {.size = 33});
     }
     return pill.Add<CostController>(fields);
 }
 
-void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingControllerFields& fields) {
-    const Vec2 centre(sharesRoom ? kBesideMiddle : 0, kButtonHeight);
-    SceneObject& panel = kit::AddArea(root, "Construction", At(centre, kButtonSize));
-    fields._costController = AddCost(panel, sharesRoom ? 1 : 3);
-    fields._buildButton = kit::AddButton(panel, "Build", kWholeParent, {.tone = kit::kConfirm, .icon = "hammer"});
-    fields._upgradeButton = kit::AddButton(panel, "Upgrade", kWholeParent, {.tone = kit::kNavigate, .icon = "upgrade"});
-    fields._repairButton = kit::AddButton(panel, "Repair", kWholeParent, {.tone = kit::kReward, .icon = "repair"});
+// The three buttons share a place and a price, which follow whichever of them shows.
+void ArrangeConstructionPanel(const BuildingControllerFields& building, bool sharesRoom) {
+    const auto shows = [](const Handle<Button>& button) { return button->object().active(); };
+    SceneObject& price = building._costController->object();
+    SceneObject& panel = *price.parent();
+    price.SetActive(shows(building._buildButton) || shows(building._upgradeButton) || shows(building._repairButton));
 
-    // The price is kept up to date at all times, but means nothing without a button.
-    const std::array buttons{fields._buildButton, fields._upgradeButton, fields._repairButton};
-    const auto showPriceWithButton = [buttons, &price = fields._costController->object()] {
-        price.SetActive(std::ranges::any_of(buttons, [](auto button) { return button->object().active(); }));
-    };
-    for (const Handle<Button>& button : buttons) {
-        button->object().SetActive(false);
-        auto& appearance = button->object().Add<kit::Appearance>();
-        appearance.shown.Bind(showPriceWithButton);
-        appearance.hidden.Bind(showPriceWithButton);
-    }
-    showPriceWithButton();
+    const bool onPlot = shows(building._buildButton);
+    panel.Get<UiRect>()->setPlacement(onPlot ? kOverPlot : AtFoot(building._type, sharesRoom ? 1 : 0));
+    price.Get<Grid>()->setColumnCount(sharesRoom && !onPlot ? 1 : kCostsInARow);
+
+    // Most upgrades are out of reach for most of a battle, and should not crowd it meanwhile.
+    const bool dormant = shows(building._upgradeButton) && !building._upgradeButton->interactable();
+    panel.setLocalScale(Vec3(dormant ? 0.74f : 1));
 }
 
-ProductionButtonController& AddProductionButton(SceneObject& root, int index, const std::string& icon) {
-    const Placement place = At({index == 0 ? -kBesideMiddle : kBesideMiddle, kButtonHeight}, kButtonSize);
-    Button& button = kit::AddButton(root, fmt::format("Produce{}", index), place, {.tone = kit::kReward, .icon = icon});
+void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingControllerFields& fields) {
+    SceneObject& panel = kit::AddArea(root, "Construction", kOverPlot);
+    const auto add = [&panel](std::string name, kit::Tone tone, std::string icon) -> Button& {
+        Button& button = kit::AddButton(panel, std::move(name), kWholeParent, {.tone = tone, .icon = std::move(icon)});
+        button.object().SetActive(false);
+        return button;
+    };
+    fields._costController = AddCost(panel, kCostsInARow);
+    fields._buildButton = add("Build", kit::kConfirm, IconOf(fields._type));
+    kit::AddIcon(kit::FaceOf(*fields._buildButton), "hammer", At(Anchor::TopRight, Vec2(0), Vec2(58)));
+    panel.Get<UiRect>()->setSize(Vec2(kButtonSide));
+    fields._upgradeButton = add("Upgrade", kit::kNavigate, "upgrade");
+    fields._repairButton = add("Repair", kit::kReward, "repair");
+
+    const auto arrange = [fields, sharesRoom] { ArrangeConstructionPanel(fields, sharesRoom); };
+    for (SceneObject* object :
+         {&panel, &fields._buildButton->object(), &fields._upgradeButton->object(), &fields._repairButton->object()}) {
+        auto& appearance = object->Add<kit::Appearance>();
+        appearance.shown.Bind(arrange);
+        appearance.hidden.Bind(arrange);
+    }
+    fields._upgradeButton->stateChanged.Bind(arrange);
+}
+
+ProductionButtonController& AddProductionButton(SceneObject& root, BuildingType type, int index,
+                                                const std::string& icon) {
+    Button& button = kit::AddButton(root, fmt::format("Produce{}", index), AtFoot(type, index == 0 ? -1 : 1),
+                                    {.tone = kit::kReward, .icon = icon});
     SceneObject& object = button.object();
     object.SetActive(false);
 
-    Image& filler = kit::AddBox(kit::FaceOf(button), "Progress", kWholeParent, kit::kConfirm.face, 27);
+    Image& filler = kit::AddBox(kit::FaceOf(button), "Progress", kWholeParent, kit::kConfirm.face, 23);
     filler.object().SetSiblingIndex(0);
     filler.setFillKind(FillKind::Radial);
     filler.setFillAmount(0);
@@ -89,7 +122,7 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
     const std::vector<std::string> icons = ProductionIcons(fields);
     AddConstructionPanel(root, !icons.empty(), fields);
     for (int index = 0; const std::string& icon : icons) {
-        fields._productionButtons.emplace_back(AddProductionButton(root, index++, icon));
+        fields._productionButtons.emplace_back(AddProductionButton(root, fields._type, index++, icon));
     }
 }
 

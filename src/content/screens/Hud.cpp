@@ -20,7 +20,7 @@ constexpr Vec2 kAmountSize{204, 72};
 
 // The stick answers anywhere on the screen where nothing else does, and rests faintly in a corner.
 Joystick& AddJoystick(SceneObject& canvas) {
-    constexpr float kRestingAlpha = 0.45f;
+    constexpr float kRestingAlpha = 0.5f;
     SceneObject& zone = kit::AddArea(canvas, "Joystick");
     Image& ring = kit::AddBox(zone, "Ring", At(Anchor::BottomLeft, {200, 220}, Vec2(270)), kWhite.WithAlpha(0.14f));
     ring.setShape({Shape::kRound, 6, kWhite.WithAlpha(0.7f)});

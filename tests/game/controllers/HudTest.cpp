@@ -1,6 +1,8 @@
 #include "content/kit/Elements.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/HealthBarController.h"
 #include "game/controllers/hud/TimerController.h"
 #include "game/controllers/popups/MusicController.h"
@@ -49,6 +51,38 @@ TEST_F(HudTest, PausingStopsTheBattleAndOffersVolumeLanguageAndTheWayOut) {
     game->Tap("PauseMainMenu");
     game->WaitForMenu();
     EXPECT_EQ(Clock::current().timeScale(), 1);
+}
+
+// Each building's buttons on its plot, together with those that it has once it stands.
+std::vector<std::pair<const BuildingController*, Rect>> BuildingButtons() {
+    std::vector<std::pair<const BuildingController*, Rect>> buttons;
+    for (const Handle<BuildingController>& building : Scene::current().FindAll<BuildingController>()) {
+        building->SetButtonsInteractable(true);
+        for (const BuildingLevel level : {BuildingLevel::NotConstructed, BuildingLevel::Constructed}) {
+            building->setLevel(level);
+            for (const auto& button : building->object().GetAllInTree<Button>(Search::ActiveOnly)) {
+                buttons.emplace_back(building.get(), button->uiRect().screenRect());
+            }
+        }
+    }
+    return buttons;
+}
+
+TEST_F(HudTest, NoBuildingsButtonCoversAnothersInAnyLevel) {
+    for (int id = 1; id < std::ssize(game->catalog().game.levels); ++id) {
+        game->StartLevel(id);
+        game->Step(2);
+        const auto buttons = BuildingButtons();
+        for (const auto& [one, a] : buttons) {
+            for (const auto& [other, b] : buttons) {
+                const Vec2 gap = glm::abs(a.center() - b.center()) - (a.size() + b.size()) / 2.0f;
+                EXPECT_TRUE(one <= other || gap.x >= 0 || gap.y >= 0)
+                    << "level " << id << ": " << one->object().name() << " and " << other->object().name();
+            }
+        }
+        LevelManager::instance->UnloadLevel();
+        game->WaitForMenu();
+    }
 }
 
 TEST_F(HudTest, TheLevelTimerCountsMinutesBeyondTheHour) {
