@@ -59,10 +59,13 @@ def _bridge():
 
 
 def _heal_zone():
-    dash = polygon([vectors.polar(0.975, 0), vectors.polar(1, 0), vectors.polar(1, 6.5), vectors.polar(0.975, 6.5)],
-                   _HEALING)
-    bar = box(0.075, 0.002, 0.024, WHITE).where(lambda face: face.normal()[1] > 0.9)
-    return dash.around(36) + (bar + bar.turned(yaw=90)).at(z=0.915).around(8, 22.5)
+    def band(inner, outer, color):
+        corners = [(inner, 0), (outer, 0), (outer, 7.5), (inner, 7.5)]
+        return polygon([vectors.polar(radius, angle) for radius, angle in corners], color).around(48)
+
+    bar = box(0.11, 0.002, 0.036, WHITE).where(lambda face: face.normal()[1] > 0.9)
+    crosses = (bar + bar.turned(yaw=90)).at(z=0.84).around(12, 15)
+    return band(0.94, 0.98, _HEALING) + band(0.98, 1, WHITE) + crosses
 
 
 def models():

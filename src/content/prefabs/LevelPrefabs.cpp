@@ -41,10 +41,11 @@ void AddSpawner(SceneObject& root, const Terrain& terrain, const LevelLayout& le
 
 // The ring by which the tutorial shows how far the castle heals.
 void AddHealZone(SceneObject& root, const Catalog& catalog, const Terrain& terrain) {
+    constexpr float kClearOfTheGrass = 0.15f;
     const Vec2 castle = terrain.map().castle;
     const float radius = catalog.building(BuildingType::Castle).healZones.at(0);
     SceneObject& ring = root.AddChild(std::string(TutorialManager::kHealZoneName));
-    ring.setPosition({castle.x, terrain.FootHeightAt(castle), castle.y});
+    ring.setPosition({castle.x, terrain.FootHeightAt(castle) + kClearOfTheGrass, castle.y});
     ring.setLocalScale({radius, 1, radius});
     ring.Add<ModelRenderer>(catalog.art.model("props/heal_zone"));
 }

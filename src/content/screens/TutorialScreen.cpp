@@ -15,16 +15,16 @@ constexpr Vec2 kHandSize{150};
 // From the middle of a button to the fingertip, which leaves the button in sight.
 constexpr float kHandGap = 45;
 
-// It rises from the bottom edge to just above the banner's button.
+// It rises from the bottom edge to lie beside the banner's button, above the arrows that announce enemies.
 TutorialPopUpController& AddMessage(SceneObject& parent) {
-    SceneObject& popUp = AddArea(parent, "TutorialMessage", kWholeParent, false);
-    SceneObject& panel = AddPanel(popUp, "Panel", At(Anchor::Bottom, {0, 400}, {1000, 220}));
-    AddOutlinedBox(panel, "Medallion", At(Anchor::Left, {110, 6}, Vec2(160)), kNavigate.face, Shape::kRound);
-    AddIcon(panel, "general", At(Anchor::Left, {110, 8}, Vec2(116)));
+    SceneObject& popUp = AddArea(parent, "TutorialMessage", Inset(0, 0, 200, 0), false);
+    SceneObject& panel = AddPanel(popUp, "Panel", At(Anchor::Bottom, {0, 195}, {836, 200}));
+    AddOutlinedBox(panel, "Medallion", At(Anchor::Left, {88, 6}, Vec2(128)), kNavigate.face, Shape::kRound);
+    AddIcon(panel, "general", At(Anchor::Left, {88, 8}, Vec2(94)));
     return popUp.Add<TutorialPopUpController>(TutorialPopUpControllerFields{
         ._closeButton = AddCloseButton(panel, "TutorialClose"),
-        ._message = AddLabel(panel, "TutorialText", Inset(215, 30, 36, 20),
-                             {.size = 46, .color = kInk, .align = TextAlign::Left, .wrap = true}),
+        ._message = AddLabel(panel, "TutorialText", Inset(172, 28, 26, 16),
+                             {.size = 42, .color = kInk, .align = TextAlign::Left, .wrap = true}),
         ._root = panel.Get<UiRect>(),
         ._duration = 0.45f});
 }
@@ -38,7 +38,7 @@ TutorialHandController& AddHand(SceneObject& parent, std::string name) {
 
 TutorialJoystickController& AddJoystickHint(SceneObject& parent) {
     SceneObject& hint = AddArea(parent, "TutorialJoystick", At(Anchor::Bottom, {0, 440}, Vec2(300)), false);
-    AddBox(hint, "Base", kWholeParent, kWhite.WithAlpha(0.7f))
+    AddBox(hint, "Base", kWholeParent, kInk.WithAlpha(0.3f))
         .setShape({.radius = Shape::kRound, .outline = 8, .outlineColor = kWhite});
     const Image& knob = AddOutlinedBox(hint, "Knob", At({0, 90}, Vec2(130)), kWhite, Shape::kRound);
     AddIcon(knob.object(), "hand", At(Vec2(0), kHandSize).PivotedAt(Anchor::Top));

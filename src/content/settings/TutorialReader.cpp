@@ -86,6 +86,7 @@ TutorialSettings ReadTutorial(const Catalog& catalog) {
     const DataNode file = DataNode::Load(catalog.directory / "settings/tutorial.yaml");
     const auto text = [&](std::string_view field) { return file[field].As<std::string>(); };
     const Vec2 spawnPoint = catalog.campaign.levels.front().map->roads.front().spawnPoint();
+    const Vec3 pulse = file["pulseColor"].As<Vec3>();
     const int lastLevelId = static_cast<int>(catalog.campaign.levels.size()) - 1;
     TutorialSettings settings{
         ._firstEnemyWave = ReadWave(file["firstEnemyWave"], catalog),
@@ -95,7 +96,7 @@ TutorialSettings ReadTutorial(const Catalog& catalog) {
         ._generalUnitSettings = &catalog.UnitNamedBy(file["generalUnitSettings"]),
         ._spawnRange = file["spawnRange"].InRange(0.f, Road::kSpawnRange),
         ._pulseTime = file["pulseTime"].InRange(0.1f, 60.f),
-        ._pulseColor = file["pulseColor"].As<Color>(),
+        ._pulseColor = {pulse.r, pulse.g, pulse.b},
         ._advancedTutorialLevelId = file["advancedTutorialLevelId"].InRange(1, lastLevelId),
         ._buildText = text("buildText"),
         ._fightText = text("fightText"),
