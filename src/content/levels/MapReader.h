@@ -1,4 +1,5 @@
-// Reads the files of assets/lands/ and assets/maps/.
+// Reads the files of assets/lands/ and assets/maps/. A stroke is written `{at: [x, z], radius: r}` for a disc, and
+// `{along: [[x, z], ...], radius: r}` for a line.
 #pragma once
 
 #include "content/levels/CampaignLayout.h"

@@ -1,0 +1,69 @@
+#include <ranges>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
+#include "game/controllers/battle/BuildingController.h"
+#include "game/utils/ShownObjects.h"
+#include "support/GameTest.h"
+
+namespace support {
+namespace {
+
+struct ShownButton {
+    const SceneObject* building;
+    Rect place;
+};
+
+std::vector<ShownButton> BuildingButtons() {
+    std::vector<ShownButton> buttons;
+    for (const auto& building : Scene::current().FindAll<BuildingController>()) {
+        for (const auto& button : building->object().GetAllInTree<Button>(Search::ActiveOnly)) {
+            buttons.push_back({&building->object(), button->object().Get<UiRect>()->screenRect()});
+        }
+    }
+    return buttons;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(glm::abs(a.center() - b.center()), (a.size() + b.size()) / 2.0f));
+}
+
+void ExpectNoOverlap(const std::vector<ShownButton>& buttons) {
+    for (const ShownButton& a : buttons) {
+        for (const ShownButton& b : buttons) {
+            EXPECT_FALSE(a.building < b.building && Overlap(a.place, b.place))
+                << a.building->name() << ToString(a.building->position()) << " and " << b.building->name()
+                << ToString(b.building->position());
+        }
+    }
+}
+
+using ButtonRoomTest = GameTest;
+
+// The loader spaces buildings by a rule of thumb. This holds that rule against the buttons as they are drawn.
+TEST_F(ButtonRoomTest, NoLevelsButtonsOverlapOnPlotsOrOnStandingBuildings) {
+    for (const BuildingLevel state : {BuildingLevel::NotConstructed, BuildingLevel::Constructed}) {
+        const auto catalog = EditableCatalog();
+        for (LevelLayout& level : catalog->campaign.levels) {
+            for (Plot& plot : level.plots | std::views::drop(1)) plot.startLevel = state;
+        }
+        Launch({.catalog = catalog});
+        game->WaitForMenu();
+        for (const LevelLayout& level : catalog->campaign.levels) {
+            SCOPED_TRACE(level.id);
+            game->StartLevel(level.id);
+            // From the south the stronghold is far up the screen, where things look closest together.
+            ObjectOf(world().heroEntity())->setPosition({0, 0, -12});
+            game->Step(15);
+            const std::vector<ShownButton> buttons = BuildingButtons();
+            // The tutorial hides some.
+            if (level.id > 0) {
+                EXPECT_GE(buttons.size(), level.plots.size());
+            }
+            ExpectNoOverlap(buttons);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace support
