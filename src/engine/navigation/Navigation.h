@@ -21,6 +21,8 @@ public:
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to, AreaMask mask = kAllAreas) const;
     // None while no surface is active.
     const NavMesh* mesh() const { return _mesh.get(); }
+    // The walls and buildings that stood in the last frame.
+    std::span<const Footprint> barriers() const { return _barriers.all(); }
 
     void Advance();
 
