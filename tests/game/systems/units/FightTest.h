@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "game/controllers/battle/BuildingController.h"
+#include "game/managers/LevelManager.h"
 #include "game/utils/Fighters.h"
 #include "support/BattleWatch.h"
 #include "support/GameTest.h"
@@ -43,13 +44,20 @@ protected:
     }
 
     // A point so far out of the gate (negative: inside), and so far to its side.
-    Vec2 AtGate(float out, float aside = 0) const {
+    Vec2 AtGate(double out, double aside = 0) const {
         const Rampart& rampart = *level->map->rampart;
-        return rampart.gate + Heading(rampart.gateYaw) * out + Heading(rampart.gateYaw + 90) * aside;
+        return rampart.gate + Heading(rampart.gateYaw) * static_cast<float>(out) + Heading(rampart.gateYaw + 90) * static_cast<float>(aside);
     }
 
     static GameEntity hero() { return world().heroEntity(); }
     static void Put(GameEntity unit, Vec2 point) { ObjectOf(unit)->setPosition({point.x, 0, point.y}); }
+
+    // Builds on a plot as the player does, and waits until the building stands.
+    void Raise(GameEntity building) {
+        LevelManager::instance->levelData().resources = {999, 999, 999, 999};
+        ControllerOf(building).buildButtonClick();
+        Await([&] { return building.isConstructed(); }, 30);
+    }
 
     void Await(const std::function<bool()>& condition, float seconds = 10) {
         game->RunUntil(
@@ -58,6 +66,13 @@ protected:
                 return condition();
             },
             seconds);
+    }
+
+    void Watch(float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / GameDriver::kStep); ++frame) {
+            game->Step();
+            watch.Look();
+        }
     }
 
     std::shared_ptr<Catalog> catalog;

@@ -1,12 +1,117 @@
 #include <algorithm>
 
 #include "game/systems/units/FightTest.h"
+#include "game/utils/Hits.h"
 
 namespace support {
 namespace {
 
-using SiegeTest = FightTest;
 using testing::IsEmpty;
+
+void MakeIndestructible(GameEntity building) {
+    building.building().structure = building.building().structureMax = 1'000'000;
+}
+
+class SiegeTest : public FightTest {
+protected:
+    // Whether no stretch of the wall or the gate, standing or not, lies between the unit and the castle.
+    bool IsInsideTheWall(GameEntity unit) const {
+        std::vector<std::vector<Vec2>> lines = level->map->rampart->sections;
+        lines.push_back({AtGate(0, -Rampart::kGatePostOffset), AtGate(0, Rampart::kGatePostOffset)});
+        return unit.isInited() && std::ranges::none_of(lines, [&](const std::vector<Vec2>& line) {
+                   return std::ranges::adjacent_find(line, [&](Vec2 from, Vec2 to) {
+                              return Footprint::Strip(from, to, 0.01f)
+                                  .IsEnteredBy(OnGround(PositionOf(unit)), level->map->castle);
+                          }) != line.end();
+               });
+    }
+};
+
+TEST_F(SiegeTest, OnlyArchersSeeThroughAWall) {
+    Stage(Walls::Up);
+    UnitSettings& swordsman = Kind("swordsman");
+    UnitSettings& archer = Kind("archer");
+    swordsman.speed = archer.speed = 1e-4f;
+    const GameEntity enemy = SpawnEnemy(Dummy(), AtGate(2.5f, 5));
+    const GameEntity blind = SpawnSoldier(swordsman, AtGate(-2, 5));
+    const GameEntity seeing = SpawnSoldier(archer, AtGate(-2, 3.5f));
+
+    Await([] { return !world().GetGroup(GameMatcher::Arrow).empty(); });
+    EXPECT_EQ(blind.unit().target, hero());
+    EXPECT_EQ(seeing.unit().target, enemy);
+    EXPECT_EQ(world().GetGroup(GameMatcher::Arrow).first().arrow().heightPerDistance,
+              archer.projectileBallisticHeightPerDistance);
+}
+
+TEST_F(SiegeTest, ARamRollsPastSoldiersAndBreaksTheGate) {
+    Stage(Walls::Up);
+    const GameEntity gate = FirstBuilding(BuildingType::Gate);
+    const GameEntity ram = SpawnEnemy(Kind("ram", 1000, 10), AtGate(12));
+    const GameEntity bystander = SpawnSoldier(Dummy(), AtGate(7, 2));
+
+    Await([&] { return !gate.isConstructed(); }, 90);
+    EXPECT_EQ(bystander.unit().health, 100);
+    EXPECT_FALSE(IsInsideTheWall(ram));
+    Await([&] { return ram.hasAttack() && ram.unit().target.isCastle(); }, 30);
+    EXPECT_THAT(watch.faults(), IsEmpty());
+}
+
+TEST_F(SiegeTest, AWallIsBesiegedBrokenStreamedThroughAndRebuilt) {
+    Stage(Walls::Up);
+    MakeIndestructible(world().castleEntity());
+    MakeIndestructible(FirstBuilding(BuildingType::Gate));
+    const GameGroup walls = world().GetGroup(GameMatcher::Wall);
+    const auto breach = [&] {
+        for (GameEntity wall : walls) {
+            if (!wall.isConstructed()) return wall;
+        }
+        return GameEntity();
+    };
+    std::vector<GameEntity> host;
+    const auto muster = [&] {
+        host.clear();
+        for (int i = 0; i < 30; ++i) host.push_back(SpawnEnemy(Kind("raider", 1000), AtGate(7 + i / 10, i % 10 - 2)));
+    };
+    const auto countInside = [&] { return std::ranges::count_if(host, [&](auto e) { return IsInsideTheWall(e); }); };
+
+    muster();
+    Await([&] { return countInside() > 0 || breach(); }, 90);
+    EXPECT_EQ(countInside(), 0);
+    Await([&] { return countInside() >= 25; }, 60);
+
+    for (GameEntity enemy : host) QueueHit(enemy, 1000);
+    while (breach()) Raise(breach());
+    for (GameEntity wall : walls) MakeIndestructible(wall);
+    muster();
+    Watch(20);
+    EXPECT_EQ(countInside(), 0);
+    EXPECT_GT(std::ranges::count_if(host, &GameEntity::hasAttack), 10);
+    EXPECT_THAT(watch.faults(), IsEmpty());
+}
+
+TEST_F(SiegeTest, APitchedBattleLooksRightAndEndsTheSameEveryTime) {
+    const auto fight = [this] {
+        Stage(Walls::Up);
+        watch = {};
+        Raise(FirstBuilding(BuildingType::Tower));
+        MakeIndestructible(world().castleEntity());
+        for (int i = 0; const auto& [name, kind] : catalog->units) {
+            if (std::ranges::count(catalog->game.heroes, &kind) > 0) continue;
+            for (int copy = 0; copy < 3; ++copy, ++i) {
+                if (kind.difficulty > 0) SpawnEnemy(kind, AtGate(9 + i % 4, i % 11 - 5));
+                if (kind.difficulty == 0) SpawnSoldier(kind, AtGate(-3 - i % 3, i % 7 - 3));
+            }
+        }
+        game->Steer(AtGate(1) - AtGate(0));
+        Watch(2.5f);
+        game->LetGo();
+        Watch(60);
+        EXPECT_THAT(watch.faults(), IsEmpty());
+        return HashBattle();
+    };
+    const std::uint64_t first = fight();
+    EXPECT_EQ(fight(), first);
+}
 
 // For each map, the level with the most plots.
 std::vector<int> FullestLevels() {
@@ -25,7 +130,7 @@ class StormTest : public FightTest, public testing::WithParamInterface<int> {};
 TEST_P(StormTest, EveryKindFromEveryRoadFightsItsWayToTheCastle) {
     Stage(Walls::Up, GetParam());
     const GameEntity castle = world().castleEntity();
-    castle.building().structure = castle.building().structureMax = 1'000'000;
+    MakeIndestructible(castle);
     hero().AddDeath({});
     catalog->game.gameOverDaley = 1e6f;
 
