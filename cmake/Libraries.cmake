@@ -8,7 +8,7 @@ pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
 
 # These ship no usable package description.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
-foreach(name Recast Detour DetourCrowd DetourTileCache tinygltf)
+foreach(name Recast Detour DetourCrowd tinygltf)
     find_library(${name}_LIBRARY ${name} REQUIRED)
     list(APPEND plain_libraries ${${name}_LIBRARY})
 endforeach()

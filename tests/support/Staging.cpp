@@ -30,7 +30,8 @@ int FirstWalledLevel() {
 }
 
 GameEntity SpawnSoldier(const UnitSettings& settings, Vec2 position) {
-    const GameEntity unit = CreateShownEntity(GameDriver::world(), settings.assetReference, {position.x, 0, position.y});
+    const GameEntity unit =
+        CreateShownEntity(GameDriver::world(), settings.assetReference, {position.x, 0, position.y});
     unit.AddUnit({.unitSettings = &settings, .health = settings.health});
     return unit;
 }

@@ -65,7 +65,8 @@ public:
 private:
     void SendAcross(int agent) {
         const bool isAtHome = glm::length(MeshPoint::Read(_crowd->getAgent(agent)->npos)) < 18;
-        const auto goal = _mesh.FindNearest(isAtHome ? _field.SpotAtACamp() : _field.SpotAtHome(), 1, kAllAreas).value();
+        const auto goal =
+            _mesh.FindNearest(isAtHome ? _field.SpotAtACamp() : _field.SpotAtHome(), 1, kAllAreas).value();
         _crowd->requestMoveTarget(agent, goal.polygon, MeshPoint(goal.point).xyz);
     }
 
@@ -81,7 +82,7 @@ public:
 
     void Frame() {
         constexpr std::array kSoldiers{"swordsman", "pikeman", "swordsman", "archer", "crossbowman"};
-        constexpr std::array kEnemies{"raider", "raider",   "skirmisher", "shieldbearer", "raider",
+        constexpr std::array kEnemies{"raider",  "raider",   "skirmisher", "shieldbearer", "raider",
                                       "poacher", "arbalist", "brute",      "ram",          "catapult"};
         for (std::size_t i = 0; i < _units.size(); ++i) {
             if (_units[i] && !_units[i].hasDeath()) continue;

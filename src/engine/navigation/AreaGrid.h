@@ -22,7 +22,6 @@ public:
 
     Vec2 origin() const { return _origin; }
     glm::ivec2 size() const { return _size; }
-    std::vector<Cell>& cells() { return _cells; }
 
     // Whatever lies outside the grid is blocked.
     Cell At(glm::ivec2 cell) const { return Contains(cell) ? _cells[IndexOf(cell)] : kBlocked; }

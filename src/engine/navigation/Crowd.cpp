@@ -16,6 +16,8 @@ constexpr size_t kSmallestCapacity = 64;
 constexpr float kLargestRadius = 1;
 constexpr float kArrivalTolerance = 0.15f;
 constexpr float kBrakingDistance = 0.6f;
+// Avoidance changes its mind from frame to frame; a walker faces the way that it has gone over about this long.
+constexpr float kHeadingSeconds = 0.2f;
 constexpr float kLagRecoverySpeed = 6;
 
 Vec2 Shortened(Vec2 vector, float amount) {
@@ -72,7 +74,7 @@ void Crowd::Add(Walker& walker) {
 void Crowd::Remove(Walker& walker) {
     if (walker.progress.seat >= 0) _crowd->removeAgent(walker.progress.seat);
     walker.progress = {};
-    walker.velocity = Vec2(0);
+    walker.velocity = walker.heading = Vec2(0);
     std::erase(_walkers, &walker);
 }
 
@@ -132,12 +134,12 @@ void Crowd::Prepare(Walker& walker, float deltaTime, const Barriers& barriers) {
     // Detour neither steers nor shoves an agent in this state, but the others still avoid it.
     agent.state = DT_CROWDAGENT_STATE_INVALID;
     walker.velocity = Vec2(0);
-    walker.heading = walker.drive.value_or(Vec2(0));
 
     if (!walker.isRooted && PathingOf(walker).KeepOnMesh(barriers, deltaTime)) {
         if (walker.destination && !walker.drive) return Steer(walker, deltaTime);
         Drive(walker, deltaTime, barriers);
     }
+    walker.heading = walker.drive.value_or(Vec2(0));
     SetVelocity(agent, walker.velocity);
 }
 
@@ -184,7 +186,7 @@ void Crowd::Settle(Walker& walker, float deltaTime, const Barriers& barriers) {
     const Vec2 meant = MeshPoint::Read(agent.vel);
     const float meantSquared = glm::dot(meant, meant);
     if (meantSquared > 0) walker.velocity = meant * std::clamp(glm::dot(made, meant) / meantSquared, 0.0f, 1.0f);
-    walker.heading = walker.velocity;
+    walker.heading = Lerp(walker.heading, walker.velocity, 1 - std::exp(-deltaTime / kHeadingSeconds));
 }
 
 }  // namespace engine

@@ -69,7 +69,7 @@ void NavAgent::MoveObject() {
     if (!_updateRotation || _walker.heading == Vec2(0)) return;
 
     const float eagerness = Clamp01(glm::length(_walker.heading) / (_walker.speed * kFullTurnPace));
-    const float step = _angularSpeed * eagerness * DeltaTime();
+    const float step = _angularSpeed * Square(eagerness) * DeltaTime();
     const float error = SignedAngle(Flat(object().forward()), {_walker.heading.x, 0, _walker.heading.y}, kUp);
     object().Rotate(Yaw(std::clamp(error, -step, step)));
 }

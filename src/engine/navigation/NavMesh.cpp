@@ -58,8 +58,9 @@ void NavMesh::MarkTilesUnder(const Footprint& footprint) {
     const auto tileAt = [&](Vec2 point) {
         return glm::ivec2(glm::clamp((point - _grid.origin()) / kTileSize, Vec2(0), Vec2(_tileCount - 1)));
     };
-    const glm::ivec2 first = tileAt(footprint.center - footprint.extent());
-    const glm::ivec2 last = tileAt(footprint.center + footprint.extent());
+    const Vec2 reach = footprint.extent() + kNavTileBorder * AreaGrid::kCellSize;
+    const glm::ivec2 first = tileAt(footprint.center - reach);
+    const glm::ivec2 last = tileAt(footprint.center + reach);
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) _isTileOutdated[y * _tileCount.x + x] = true;
     }
@@ -74,9 +75,9 @@ void NavMesh::Rebuild() {
 }
 
 void NavMesh::RebuildTile(glm::ivec2 tile) {
-    AreaGrid cells = _grid.Cut(tile * kNavTileCells, glm::ivec2(kNavTileCells));
+    AreaGrid cells = _grid.Cut(tile * kNavTileCells - kNavTileBorder, glm::ivec2(kNavTileCells + 2 * kNavTileBorder));
     for (const auto& [id, hole] : _holes) cells.Paint(hole, AreaGrid::kBlocked);
-    ReplaceNavTile(*_polygons, tile, std::move(cells));
+    ReplaceNavTile(*_polygons, tile, cells);
     ++_revision;
 }
 

@@ -1,76 +1,77 @@
 #include "engine/navigation/NavTile.h"
 
-#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
-#include <DetourTileCacheBuilder.h>
+#include <Recast.h>
+#include <RecastAlloc.h>
 
-#include <array>
-#include <memory>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
+constexpr int kSide = kNavTileCells + 2 * kNavTileBorder;
 constexpr float kOutlineErrorInCells = 1.1f;
 constexpr float kTileHeight = 1;
 
-using CellBytes = std::array<unsigned char, size_t{kNavTileCells} * kNavTileCells>;
-
 void Check(bool succeeded) {
-    if (!succeeded) throw std::runtime_error("A tile of the navigation mesh is too intricate to build");
+    if (!succeeded) throw std::runtime_error("A tile of the navigation mesh could not be built");
 }
 
-// For each cell, the low four bits name the sides with a neighbour in the tile, the high four those on its border.
-CellBytes LinkCells(const AreaGrid& cells) {
-    constexpr std::array<glm::ivec2, 4> kSides{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
-    CellBytes links{};
-    for (int i = 0; i < std::ssize(links); ++i) {
-        for (int side = 0; side < 4; ++side) {
-            const glm::ivec2 next = glm::ivec2(i % kNavTileCells, i / kNavTileCells) + kSides[side];
-            if (next.x < 0 || next.y < 0 || next.x == kNavTileCells || next.y == kNavTileCells) {
-                links[i] |= 0x10 << side;
-            } else if (cells.At(next) != AreaGrid::kBlocked) {
-                links[i] |= 1 << side;
-            }
-        }
-    }
-    return links;
+// Recast frees these with the structure that holds them.
+template <class T>
+T* AllocateForEachCell() {
+    void* memory = rcAlloc(sizeof(T) * kSide * kSide, RC_ALLOC_PERM);
+    Check(memory != nullptr);
+    return static_cast<T*>(memory);
 }
 
-// Polygons and the outlines that they were made from, in memory that Detour allocated.
-struct Tracing {
-    Tracing() = default;
-    Tracing(const Tracing&) = delete;
-    Tracing& operator=(const Tracing&) = delete;
-    ~Tracing() {
-        dtFreeTileCachePolyMesh(&memory, polygons);
-        dtFreeTileCacheContourSet(&memory, outlines);
+rcCompactSpan SpanAt(const AreaGrid& cells, glm::ivec2 cell) {
+    rcCompactSpan span{.y = 0, .reg = 0, .con = 0, .h = 1};
+    for (int side = 0; side < 4; ++side) {
+        const glm::ivec2 next = cell + glm::ivec2(rcGetDirOffsetX(side), rcGetDirOffsetY(side));
+        rcSetCon(span, side, cells.At(next) == AreaGrid::kBlocked ? RC_NOT_CONNECTED : 0);
     }
+    return span;
+}
 
-    dtTileCacheAlloc memory;
-    dtTileCacheContourSet* outlines = dtAllocTileCacheContourSet(&memory);
-    dtTileCachePolyMesh* polygons = dtAllocTileCachePolyMesh(&memory);
-};
+// The ground has one storey, so Recast's field follows from the cells without rasterising anything.
+void Fill(rcCompactHeightfield& field, const AreaGrid& cells) {
+    const Vec2 end = cells.origin() + kSide * AreaGrid::kCellSize;
+    field.width = field.height = kSide;
+    field.cs = field.ch = AreaGrid::kCellSize;
+    rcVcopy(field.bmin, std::data({cells.origin().x, 0.0f, cells.origin().y}));
+    rcVcopy(field.bmax, std::data({end.x, kTileHeight, end.y}));
+    field.cells = AllocateForEachCell<rcCompactCell>();
+    field.spans = AllocateForEachCell<rcCompactSpan>();
+    field.areas = AllocateForEachCell<unsigned char>();
 
-void Trace(AreaGrid& cells, Tracing& tracing) {
-    CellBytes heights{};
-    CellBytes regions{};
-    CellBytes links = LinkCells(cells);
-    dtTileCacheLayerHeader header{};
-    header.width = header.height = kNavTileCells;
-    dtTileCacheLayer layer{&header, 0, heights.data(), cells.cells().data(), links.data(), regions.data()};
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const glm::ivec2 cell(i % kSide, i / kSide);
+        const bool isOpen = cells.At(cell) != AreaGrid::kBlocked;
+        field.cells[i] = {.index = static_cast<unsigned>(field.spanCount), .count = isOpen ? 1U : 0U};
+        if (!isOpen) continue;
+        field.spans[field.spanCount] = SpanAt(cells, cell);
+        field.areas[field.spanCount++] = cells.At(cell);
+    }
+}
 
-    Check(dtStatusSucceed(dtBuildTileCacheRegions(&tracing.memory, layer, 1)));
-    Check(
-        dtStatusSucceed(dtBuildTileCacheContours(&tracing.memory, layer, 1, kOutlineErrorInCells, *tracing.outlines)));
-    Check(dtStatusSucceed(dtBuildTileCachePolyMesh(&tracing.memory, *tracing.outlines, *tracing.polygons)));
-    const dtTileCachePolyMesh& polygons = *tracing.polygons;
+void Trace(const AreaGrid& cells, rcPolyMesh& polygons) {
+    rcContext context(false);
+    rcCompactHeightfield field;
+    rcContourSet outlines;
+    Fill(field, cells);
+    if (field.spanCount == 0) return;
+
+    Check(rcBuildRegionsMonotone(&context, field, kNavTileBorder, 0, 0));
+    Check(rcBuildContours(&context, field, kOutlineErrorInCells, 0, outlines));
+    if (outlines.nconts == 0) return;
+
+    Check(rcBuildPolyMesh(&context, outlines, DT_VERTS_PER_POLYGON, polygons));
     for (int i = 0; i < polygons.npolys; ++i) polygons.flags[i] = AreaGrid::MaskOf(polygons.areas[i]);
 }
 
-dtNavMeshCreateParams Describe(const dtTileCachePolyMesh& polygons, glm::ivec2 tile, Vec2 origin) {
-    const Vec2 end = origin + kNavTileCells * AreaGrid::kCellSize;
+dtNavMeshCreateParams Describe(const rcPolyMesh& polygons, glm::ivec2 tile) {
     dtNavMeshCreateParams params{};
     params.verts = polygons.verts;
     params.vertCount = polygons.nverts;
@@ -78,25 +79,25 @@ dtNavMeshCreateParams Describe(const dtTileCachePolyMesh& polygons, glm::ivec2 t
     params.polyAreas = polygons.areas;
     params.polyFlags = polygons.flags;
     params.polyCount = polygons.npolys;
-    params.nvp = DT_VERTS_PER_POLYGON;
+    params.nvp = polygons.nvp;
     params.walkableHeight = params.walkableClimb = kTileHeight;
     params.tileX = tile.x;
     params.tileY = tile.y;
     params.cs = params.ch = AreaGrid::kCellSize;
-    dtVset(params.bmin, origin.x, 0, origin.y);
-    dtVset(params.bmax, end.x, kTileHeight, end.y);
+    rcVcopy(params.bmin, polygons.bmin);
+    rcVcopy(params.bmax, polygons.bmax);
     return params;
 }
 
 }  // namespace
 
-void ReplaceNavTile(dtNavMesh& mesh, glm::ivec2 tile, AreaGrid cells) {
-    Tracing tracing;
-    Trace(cells, tracing);
+void ReplaceNavTile(dtNavMesh& mesh, glm::ivec2 tile, const AreaGrid& cells) {
+    rcPolyMesh polygons;
+    Trace(cells, polygons);
     mesh.removeTile(mesh.getTileRefAt(tile.x, tile.y, 0), nullptr, nullptr);
-    if (tracing.polygons->npolys == 0) return;
+    if (polygons.npolys == 0) return;
 
-    dtNavMeshCreateParams params = Describe(*tracing.polygons, tile, cells.origin());
+    dtNavMeshCreateParams params = Describe(polygons, tile);
     unsigned char* data = nullptr;
     int size = 0;
     Check(dtCreateNavMeshData(&params, &data, &size));

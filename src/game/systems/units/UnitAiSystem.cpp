@@ -19,7 +19,9 @@ void ClearUnitTarget(GameEntity unit) {
 bool IsFacing(GameEntity unit, GameEntity target) {
     const UnitSettings& settings = UnitSettingsOf(unit);
     const Vec3 position = PositionOf(unit);
-    if (target.isWall()) return SeesWall(position, ObjectOf(unit)->forward(), settings.hitRange + kWallSightMargin);
+    // For a wall the line alone is not enough: a farm or a rise in the way would keep an archer waiting for ever.
+    if (target.isWall() && SeesWall(position, ObjectOf(unit)->forward(), settings.hitRange + kWallSightMargin))
+        return true;
     return std::abs(YawToward(unit, AimPointOf(target, position))) <= std::abs(settings.attackAngle);
 }
 

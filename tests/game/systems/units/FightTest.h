@@ -46,7 +46,8 @@ protected:
     // A point so far out of the gate (negative: inside), and so far to its side.
     Vec2 AtGate(double out, double aside = 0) const {
         const Rampart& rampart = *level->map->rampart;
-        return rampart.gate + Heading(rampart.gateYaw) * static_cast<float>(out) + Heading(rampart.gateYaw + 90) * static_cast<float>(aside);
+        return rampart.gate + Heading(rampart.gateYaw) * static_cast<float>(out) +
+               Heading(rampart.gateYaw + 90) * static_cast<float>(aside);
     }
 
     static GameEntity hero() { return world().heroEntity(); }

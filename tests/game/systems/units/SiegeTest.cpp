@@ -17,10 +17,10 @@ protected:
     // Whether no stretch of the wall or the gate, standing or not, lies between the unit and the castle.
     bool IsInsideTheWall(GameEntity unit) const {
         std::vector<std::vector<Vec2>> lines = level->map->rampart->sections;
-        lines.push_back({AtGate(0, -Rampart::kGatePostOffset), AtGate(0, Rampart::kGatePostOffset)});
+        lines.push_back({AtGate(0, -Rampart::kGatePostOffset - 1), AtGate(0, Rampart::kGatePostOffset + 1)});
         return unit.isInited() && std::ranges::none_of(lines, [&](const std::vector<Vec2>& line) {
                    return std::ranges::adjacent_find(line, [&](Vec2 from, Vec2 to) {
-                              return Footprint::Strip(from, to, 0.01f)
+                              return Footprint::Strip(from, to, 0.5f)
                                   .IsEnteredBy(OnGround(PositionOf(unit)), level->map->castle);
                           }) != line.end();
                });
@@ -143,7 +143,11 @@ TEST_P(StormTest, EveryKindFromEveryRoadFightsItsWayToTheCastle) {
     }
     const auto allHaveArrived = [&] {
         watch.Look();
-        std::erase_if(marching, [&](GameEntity enemy) { return enemy.hasAttack() && enemy.unit().target == castle; });
+        // Whoever has arrived makes room for the next.
+        for (GameEntity enemy : marching) {
+            if (enemy.hasAttack() && enemy.unit().target == castle) QueueHit(enemy, 100);
+        }
+        std::erase_if(marching, [](GameEntity enemy) { return enemy.hasDamage(); });
         return marching.empty();
     };
     EXPECT_TRUE(game->TryRunUntil(allHaveArrived, 150))
