@@ -13,10 +13,13 @@ namespace engine {
 
 struct AudioDevice::Context {
     ALCdevice* device;
-    ALCcontext* context;
+    ALCcontext* context = nullptr;
 
-    Context(ALCdevice* opened, const ALCint* attributes)
-        : device(opened), context(opened ? alcCreateContext(opened, attributes) : nullptr) {}
+    Context(ALCdevice* opened, std::vector<ALCint> attributes) : device(opened) {
+        // A volley of blows in one frame adds up to more than full scale, and would crackle without the limiter.
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+        if (device) context = alcCreateContext(device, attributes.data());
+    }
     Context(const Context&) = delete;
 
     ~Context() {
@@ -27,18 +30,13 @@ struct AudioDevice::Context {
 };
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenDefault() {
-    return From(std::make_unique<Context>(alcOpenDevice(nullptr), nullptr));
+    return From(std::make_unique<Context>(alcOpenDevice(nullptr), std::vector<ALCint>()));
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    const std::array format{ALC_FORMAT_CHANNELS_SOFT,
-                            ALC_STEREO_SOFT,
-                            ALC_FORMAT_TYPE_SOFT,
-                            ALC_FLOAT_SOFT,
-                            ALC_FREQUENCY,
-                            kLoopbackRate,
-                            0};
-    return From(std::make_unique<Context>(alcLoopbackOpenDeviceSOFT(nullptr), format.data()));
+    const std::vector format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate};
+    return From(std::make_unique<Context>(alcLoopbackOpenDeviceSOFT(nullptr), format));
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::From(std::unique_ptr<Context> context) {

@@ -14,12 +14,13 @@
 #include "game/data/SavedKeys.h"
 #include "game/managers/AnalyticsManager.h"
 #include "game/managers/LevelManager.h"
-#include "game/utils/ShownObjects.h"
+#include "game/utils/Fighters.h"
 
 namespace Game {
 namespace {
 
 constexpr std::string_view kPulseTag = "Pulse";
+// Soldiers and generals count from the moment they are made, before they show.
 constexpr auto kAnyUnit =
     GameMatcher::AllOf(GameMatcher::Unit, GameMatcher::AddressablesAsset).NoneOf(GameMatcher::Death);
 
@@ -44,7 +45,7 @@ TutorialManager::TutorialManager(TutorialManagerFields fields, TutorialSettings 
           {TutorialStep::AdvancedHireGeneral, &TutorialManager::AdvancedHireGeneralTutorialStrategy},
       },
       _gameContext(Contexts::sharedInstance().game),
-      _enemyGroup(_gameContext.GetGroup(kAnyUnit.AllOf(GameMatcher::Inited, GameMatcher::Enemy))),
+      _enemyGroup(_gameContext.GetGroup(kLivingEnemies)),
       _soldierGroup(
           _gameContext.GetGroup(kAnyUnit.NoneOf(GameMatcher::Hero, GameMatcher::General, GameMatcher::Enemy))),
       _bannerGroup(_gameContext.GetGroup(GameMatcher::AllOf(GameMatcher::Banner, GameMatcher::Inited))),

@@ -94,9 +94,9 @@ TEST_F(LoopbackTest, MusicGoesOnPastItsEndAndAfterAStall) {
     EXPECT_LT(Level(Hear(0.25f)), 0.0001f);
 }
 
-TEST_F(LoopbackTest, MoreSoundsThanVoicesLoseOnlyTheExcess) {
-    for (int i = 0; i < 400; ++i) Play({._clip = _coin, ._volume = 0.01f});
-    EXPECT_GT(Level(Hear(1)), 0.01f);
+TEST_F(LoopbackTest, MoreSoundsThanVoicesNeitherClipNorSilenceLaterOnes) {
+    for (int i = 0; i < 400; ++i) Play({._clip = _coin, ._volume = 0.1f});
+    EXPECT_THAT(std::ranges::max(Hear(1)), testing::AllOf(testing::Gt(0.5f), testing::Le(1.01f)));
     EXPECT_GT(Level(HearCoin({})), 0.01f);
 }
 

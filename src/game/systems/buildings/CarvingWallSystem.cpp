@@ -6,14 +6,14 @@
 #include "game/controllers/battle/BuildingController.h"
 #include "game/data/NavAreas.h"
 #include "game/utils/Buildings.h"
-#include "game/utils/ShownObjects.h"
+#include "game/utils/Fighters.h"
 
 namespace Game {
 
 CarvingWallSystem::CarvingWallSystem(GameContext& context)
     : _buildingGroup(context.GetGroup(
           GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Inited).AnyOf(GameMatcher::Wall, GameMatcher::Gate))),
-      _soldierGroup(context.GetGroup(Shown(GameMatcher::Unit).NoneOf(GameMatcher::Enemy, GameMatcher::Death))) {}
+      _soldierGroup(context.GetGroup(kLivingUnits.NoneOf(GameMatcher::Enemy))) {}
 
 // Setting what is already set costs nothing, so no newcomer can be missed.
 void CarvingWallSystem::Execute() {

@@ -6,7 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/AnimationController.h"
 #include "game/controllers/battle/GateController.h"
-#include "game/utils/ShownObjects.h"
+#include "game/utils/Fighters.h"
 
 namespace Game {
 namespace {
@@ -27,7 +27,7 @@ void Swing(Gate& gate) {
 }  // namespace
 
 GateSystem::GateSystem(GameContext& context)
-    : _unitsGroup(context.GetGroup(Shown(GameMatcher::Unit).NoneOf(GameMatcher::Enemy, GameMatcher::Death))),
+    : _unitsGroup(context.GetGroup(kLivingUnits.NoneOf(GameMatcher::Enemy))),
       _gateGroup(context.GetGroup(GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Gate, GameMatcher::Constructed,
                                                      GameMatcher::Inited))) {}
 

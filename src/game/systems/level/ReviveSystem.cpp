@@ -2,8 +2,8 @@
 
 #include "game/controllers/battle/BuildingController.h"
 #include "game/utils/Buildings.h"
+#include "game/utils/Fighters.h"
 #include "game/utils/Hits.h"
-#include "game/utils/ShownObjects.h"
 #include "game/utils/Sounds.h"
 #include "game/utils/Upgrades.h"
 
@@ -38,7 +38,7 @@ ReviveSystem::ReviveSystem(GameContext& context, const GameSettings& gameSetting
       _heroGroup(context.GetGroup(Shown(GameMatcher::Hero).AllOf(GameMatcher::Move))),
       _castleGroup(
           context.GetGroup(GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Castle, GameMatcher::Inited))),
-      _enemyGroup(context.GetGroup(Shown(GameMatcher::Unit).AllOf(GameMatcher::Enemy).NoneOf(GameMatcher::Death))),
+      _enemyGroup(context.GetGroup(kLivingEnemies)),
       _reviveKillEnemiesAroundHeroSqrRange(Square(gameSettings.reviveKillEnemiesAroundHeroRange)),
       _reviveKillEnemiesAroundCastleSqrRange(Square(gameSettings.reviveKillEnemiesAroundCastleRange)) {}
 
@@ -74,7 +74,7 @@ void ReviveSystem::KillEnemiesAround(Vec3 heroPosition, Vec3 castlePosition) {
 }
 
 void ReviveSystem::ShowEffectOn(GameEntity unit) {
-    const UnitSettings& settings = *unit.unit().unitSettings;
+    const UnitSettings& settings = UnitSettingsOf(unit);
     ShowEffect(settings.reviveEffectAssetReference, settings.reviveEffectDuration, PositionOf(unit));
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Clock.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/utils/Buildings.h"
-#include "game/utils/ShownObjects.h"
+#include "game/utils/Fighters.h"
 #include "game/utils/Sounds.h"
 #include "game/utils/Upgrades.h"
 
@@ -55,7 +55,7 @@ void HealSystem::Tend(GameEntity unit) {
 
 void HealSystem::HealOnePoint(GameEntity unit) {
     ++unit.unit().health;
-    const UnitSettings& settings = *unit.unit().unitSettings;
+    const UnitSettings& settings = UnitSettingsOf(unit);
     CreateShownEntity(_context, settings.healEffectAssetReference, PositionOf(unit))
         .AddHealEffect(ObjectOf(unit), settings.healEffectOffset, settings.healEffectDuration);
     RequestSound(_context, _gameSettings.healSound, _gameSettings.healSoundBaseVolume, ObjectOf(unit));
@@ -70,7 +70,7 @@ bool HealSystem::IsInHealZone(GameEntity unit) const {
 
 float HealSystem::GetHealDelay(GameEntity unit) const {
     const auto level = static_cast<float>(UpgradeLevel(unit, UpgradeType::Regeneration));
-    return _gameSettings.healBaseDelay * std::pow(unit.unit().unitSettings->regenerationUpgradeMultiplier, level);
+    return _gameSettings.healBaseDelay * std::pow(UnitSettingsOf(unit).regenerationUpgradeMultiplier, level);
 }
 
 }  // namespace Game
