@@ -83,11 +83,15 @@ float Terrain::SurfaceHeight(const Spot& spot) const {
     const float ford = kFordBed * SmoothStep(2.2f, -0.8f, spot.toWater);
     const float river = kRiverBed * SmoothStep(1.3f, -1.8f, spot.toWater);
     const float bed = Lerp(ford, river, SmoothStep(0, 2, DistanceTo(_map.fords, spot.point)));
-    return _lowland + HillHeightAt(spot.point) + relief - bed;
+    return FoundationHeightAt(spot.point) + relief - bed;
+}
+
+float Terrain::FoundationHeightAt(Vec2 point) const {
+    return _lowland + HillHeightAt(point);
 }
 
 float Terrain::FootHeightAt(Vec2 point) const {
-    if (DistanceToBridges(point) < 1.5f) return _lowland + HillHeightAt(point);
+    if (DistanceToBridges(point) < 1.5f) return FoundationHeightAt(point);
     return SurfaceHeight(SpotAt(point));
 }
 

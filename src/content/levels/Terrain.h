@@ -27,6 +27,8 @@ public:
 
     Spot SpotAt(Vec2 point) const;
     float SurfaceHeight(const Spot& spot) const;
+    // What buildings and bridges stand at: the land without its river beds, into which the end of a wall may run.
+    float FoundationHeightAt(Vec2 point) const;
     // Where feet are: unlike the surface, on the deck of a bridge.
     float FootHeightAt(Vec2 point) const;
     // How far it is to the nearest place that cannot be walked; negative in such a place.

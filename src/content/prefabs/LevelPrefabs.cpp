@@ -54,7 +54,9 @@ void BuildLevel(SceneObject& root, const Catalog& catalog, const LevelLayout& le
     const Terrain terrain(*level.map);
     AddLandscape(root, catalog, level);
     AddGround(root, terrain, level);
-    for (const Plot& plot : level.plots) AddBuilding(root, catalog, plot, terrain.FootHeightAt(plot.position));
+    for (const Plot& plot : level.plots) {
+        AddBuilding(root, catalog, plot, terrain.FoundationHeightAt(plot.position));
+    }
     if (level.waves.empty()) {
         AddHealZone(root, catalog, terrain);
     } else {
