@@ -53,6 +53,12 @@ void main() {
     result = mix(vOutlineColor, fill, clamp(depth - vForm.w + 0.5, 0.0, 1.0)) * clamp(depth + 0.5, 0.0, 1.0);
 })";
 
+constexpr std::string_view kPlainFragmentShader = R"(
+in vec4 vColor;
+out vec4 result;
+
+void main() { result = vColor; })";
+
 using Vertex = DrawList::Vertex;
 
 }  // namespace
@@ -65,6 +71,7 @@ struct UiPainter::Resources {
 
     DrawList list;
     gl::Program program{kVertexShader, kFragmentShader};
+    gl::Program plainProgram{kVertexShader, kPlainFragmentShader};
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Buffer indices;
@@ -118,6 +125,8 @@ void UiPainter::Resources::SetState() const {
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    plainProgram.Use();
+    plainProgram.Set("screenSize", Screen::current().size());
     program.Use();
     program.Set("screenSize", Screen::current().size());
     program.Set("picture", 0);
@@ -145,6 +154,7 @@ void UiPainter::Paint(gl::TextureCache& textures) {
     for (auto picture = pictures.begin(); const DrawList::Batch& batch : all.list.batches()) {
         const Rect& clip = batch.clip;
         glScissor(RoundToInt(clip.x), RoundToInt(clip.y), RoundToInt(clip.width), RoundToInt(clip.height));
+        (batch.plain ? all.plainProgram : all.program).Use();
         glBindTexture(GL_TEXTURE_2D, *picture++);
         glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
         offset += 6 * batch.quadCount * sizeof(GLuint);

@@ -12,7 +12,8 @@ namespace {
 // Smaller letters are rasterised too large and filtered down, which lets them stand between pixels.
 constexpr float kCrispLetterSize = 48;
 constexpr float kLargestLetterSize = 200;
-constexpr float kWedgeStep = 30;  // degrees
+constexpr float kWedgeStep = 30;     // degrees
+constexpr float kLargeArea = 30000;  // pixels
 constexpr float kNoOutline = -8;
 constexpr Vec4 kBoundless{8, 8, 0, kNoOutline};
 
@@ -79,7 +80,25 @@ void DrawList::Add(const Picture& picture) {
     Vec2 max = picture.rect.max() + fringe;
     const int axis = picture.fillKind == FillKind::Vertical ? 1 : 0;
     if (picture.fillAmount < 1) max[axis] = picture.rect.min()[axis] + picture.rect.size()[axis] * picture.fillAmount;
-    AddPart(picture, Corners(picture.rect.min() - fringe, max));
+    const Quad corners = Corners(picture.rect.min() - fringe, max);
+
+    const bool large = picture.rect.width * picture.rect.height * Square(_pixelsPerUnit) > kLargeArea;
+    const bool wholeShape = !picture.texture && picture.fillAmount == 1;
+    large&& wholeShape ? AddLargeShape(picture, corners) : AddPart(picture, corners);
+}
+
+// A software renderer pays for every pixel, so only the frame of a backdrop or a panel has its edge worked out.
+void DrawList::AddLargeShape(const Picture& picture, const Quad& outer) {
+    const Rect& rect = picture.rect;
+    const float frame = picture.shape.radius + picture.shape.outline + 1 / _pixelsPerUnit;
+    if (2 * frame >= std::min(rect.width, rect.height)) return AddPart(picture, outer);
+
+    const Quad inner = Corners(rect.min() + frame, rect.max() - frame);
+    for (std::size_t side = 0; side < outer.size(); ++side) {
+        const std::size_t next = (side + 1) % outer.size();
+        AddPart(picture, {outer[side], outer[next], inner[next], inner[side]});
+    }
+    AddPart(picture, inner, true);
 }
 
 void DrawList::AddWedge(const Picture& picture) {
@@ -94,7 +113,7 @@ void DrawList::AddWedge(const Picture& picture) {
     }
 }
 
-void DrawList::AddPart(const Picture& picture, const Quad& corners) {
+void DrawList::AddPart(const Picture& picture, const Quad& corners, bool plain) {
     const auto& [rect, color, shape, texture, uv, fillKind, fillAmount] = picture;
     const Vec2 half = rect.size() / 2.0f;
     const float radius = std::min({shape.radius, half.x, half.y});
@@ -103,7 +122,7 @@ void DrawList::AddPart(const Picture& picture, const Quad& corners) {
     const auto paint = static_cast<float>(texture ? Paint::Texture : Paint::Flat);
 
     // Measured without the widget's own scale, so that a pulsing icon is not rasterised anew in every frame.
-    ++BatchFor(texture, CeilToInt(rect.width / uv.width * _canvasScale)).quadCount;
+    ++BatchFor(texture, CeilToInt(rect.width / uv.width * _canvasScale), plain).quadCount;
     for (const Vec2& corner : corners) {
         const Vec2 at = (corner - rect.min()) / rect.size();
         _vertices.push_back({ToScreen(corner), uv.min() + uv.size() * Vec2(at.x, 1 - at.y),
@@ -134,14 +153,14 @@ void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float out
     }
 }
 
-DrawList::Batch& DrawList::BatchFor(const TextureRef& texture, int textureWidth) {
+DrawList::Batch& DrawList::BatchFor(const TextureRef& texture, int textureWidth, bool plain) {
     const auto suits = [&](const Batch& batch) {
         const bool sameTexture = batch.texture == texture && batch.textureWidth == textureWidth;
-        return batch.clip == _around.clip && (!texture || !batch.texture || sameTexture);
+        return batch.clip == _around.clip && batch.plain == plain && (!texture || !batch.texture || sameTexture);
     };
-    if (_batches.empty() || !suits(_batches.back())) _batches.push_back({nullptr, 0, _around.clip});
+    if (_batches.empty() || !suits(_batches.back())) _batches.push_back({nullptr, 0, _around.clip, plain});
     Batch& batch = _batches.back();
-    if (texture) batch = {texture, textureWidth, batch.clip, batch.quadCount};
+    if (texture) batch = {texture, textureWidth, batch.clip, plain, batch.quadCount};
     return batch;
 }
 

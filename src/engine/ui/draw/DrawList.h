@@ -1,5 +1,5 @@
-// One frame of the interface as quads in screen pixels, back to front. Shapes and letters never break a batch: only
-// another texture or another clipping rectangle does.
+// One frame of the interface as quads in screen pixels, back to front. Small shapes and letters never break a
+// batch, so most batches end only at another texture.
 #pragma once
 
 #include <array>
@@ -34,6 +34,7 @@ public:
         TextureRef texture;
         int textureWidth = 0;  // How many pixels the whole texture would span on screen.
         Rect clip;
+        bool plain = false;  // Holds only the insides of large shapes, which need nothing but their colour.
         int quadCount = 0;
     };
 
@@ -73,8 +74,9 @@ private:
     void Visit(const SceneObject& object, Surroundings around);
     void Enter(const SceneObject& object, const Surroundings& around);
     void AddWedge(const Picture& picture);
-    void AddPart(const Picture& picture, const Quad& corners);
-    Batch& BatchFor(const TextureRef& texture, int textureWidth);
+    void AddLargeShape(const Picture& picture, const Quad& outer);
+    void AddPart(const Picture& picture, const Quad& corners, bool plain = false);
+    Batch& BatchFor(const TextureRef& texture, int textureWidth, bool plain = false);
     Vec2 ToScreen(Vec2 local) const { return _origin + _axisX * local.x + _axisY * local.y; }
     Rgba Pack(Color color) const;
 
