@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Build.h"
 #include "engine/core/Facility.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -13,11 +14,7 @@ class View;
 
 class DebugDraw : public Facility<DebugDraw> {
 public:
-#ifdef NDEBUG
-    static constexpr bool kEnabled = false;
-#else
-    static constexpr bool kEnabled = true;
-#endif
+    static constexpr bool kEnabled = kDevelopmentBuild;
 
     DebugDraw();
 

@@ -2,16 +2,11 @@
 
 #include <array>
 
+#include "engine/core/Build.h"
 #include "engine/core/Log.h"
 
 namespace Game {
 namespace {
-
-#ifdef NDEBUG
-constexpr bool kDevelopmentBuild = false;
-#else
-constexpr bool kDevelopmentBuild = true;
-#endif
 
 // As fractions of the screen.
 struct SimulatedArea {
