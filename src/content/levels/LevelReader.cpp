@@ -62,7 +62,7 @@ Vec2 PlaceForButtons(const std::vector<Vec2>& line, const std::vector<Plot>& plo
     }
     const Vec2 middle = steps[steps.size() / 2];
     return std::ranges::max(steps, {}, [&](Vec2 step) {
-        return std::pair{std::min(RoomForButtons(step, plots), 1.1f), -glm::distance(step, middle)};
+        return std::pair{std::min(RoomForButtons(step, plots), 1.0f), -glm::distance(step, middle)};
     });
 }
 
