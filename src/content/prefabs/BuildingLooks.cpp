@@ -1,6 +1,7 @@
 #include "content/prefabs/BuildingLooks.h"
 
 #include "content/Catalog.h"
+#include "content/prefabs/AnimationSound.h"
 #include "engine/render/AnimationController.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticlePlayer.h"
@@ -22,6 +23,8 @@ constexpr DamageStage kDamageStages[] = {{"damage1", ""}, {"damage2", "smoke"}, 
 constexpr float kEffectWidth = 4;
 
 constexpr float kGateSwingTime = 0.5f;
+constexpr char kCreak[] = "creak";
+constexpr float kCreakVolume = 0.35f;
 constexpr float kGateOpenRange = 4.5f;
 
 bool CanBeAttacked(BuildingType type) {
@@ -33,7 +36,7 @@ AnimationGraphRef DoorGraph() {
     using Test = AnimationGraph::Test;
     const AnimationGraph::Layer doors{
         .states = {{.name = "shut"},
-                   {.name = "open", .clip = "open", .speedParameter = "Speed"},
+                   {.name = "open", .clip = "open", .speedParameter = "Speed", .markers = {{0, kCreak}}},
                    {.name = "close", .clip = "close", .speedParameter = "Speed"}},
         .transitions = {{.to = "open", .when = {{"Open", Test::Set}}, .fade = 0},
                         {.from = "open", .to = "close", .when = {{"Open", Test::Unset}}, .fade = 0}}};
@@ -125,6 +128,7 @@ void AddLooks(SceneObject& building, const Catalog& catalog, const Plot& plot, B
     }
     if (plot.type == BuildingType::Gate) {
         building.Add<GateController>(GateControllerFields{kGateSwingTime, kGateOpenRange, builder.doors()});
+        for (const auto& doors : builder.doors()) PlayAtMarker(*doors, kCreak, catalog.Sound("gate"), kCreakVolume);
     }
     if (!CanBeAttacked(plot.type)) return;
 

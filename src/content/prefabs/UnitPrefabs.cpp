@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/prefabs/AnimationSound.h"
 #include "content/prefabs/UnitAnimationGraph.h"
 #include "engine/assets/Assets.h"
 #include "engine/navigation/NavAgent.h"
@@ -9,23 +10,17 @@
 #include "engine/render/AnimationController.h"
 #include "engine/render/ModelRenderer.h"
 #include "game/effects/PunchScaleOnEnableEffect.h"
-#include "game/effects/SoundAnimationEvents.h"
 
 namespace content {
 namespace {
+
+constexpr float kFootfallVolume = 0.15f;
 
 // Both start disabled: the unit is switched to one or the other once it has been set up.
 void AddNavigation(SceneObject& root, const UnitSettings& unit) {
     root.Add<NavAgent>(NavAgentFields{._radius = unit.radius, ._angularSpeed = unit.angularSpeed}).setEnabled(false);
     root.Add<NavObstacle>(NavObstacleFields{._footprint = Footprint::Circle({}, unit.radius), ._isBody = true})
         .setEnabled(false);
-}
-
-void AddFootsteps(SceneObject& root, AnimationController& animation, const AudioClipRef& step) {
-    auto& sounds = root.Add<SoundAnimationEvents>(root.Add<AudioSource>(AudioSourceFields{._volume = 0.15f}));
-    animation.markerPassed.Add(sounds, [&sounds, step](std::string_view marker) {
-        if (marker == kFootfall) sounds.Play(step);
-    });
 }
 
 Prefab UnitPrefab(const Catalog& catalog, const UnitSettings& unit) {
@@ -40,7 +35,7 @@ Prefab UnitPrefab(const Catalog& catalog, const UnitSettings& unit) {
             PunchScaleOnEnableEffectFields{.punchStrength = Vec3(0.25f), .duration = 0.3f, .vibratoCount = 1});
         auto& renderer = figure.Add<ModelRenderer>(catalog.art.model("units/" + unit.name));
         auto& animation = root.Add<AnimationController>(renderer, graph);
-        if (isHero) AddFootsteps(root, animation, catalog.Sound("step"));
+        if (isHero) PlayAtMarker(animation, kFootfall, catalog.Sound("step"), kFootfallVolume);
     };
 }
 

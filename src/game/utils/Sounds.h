@@ -7,6 +7,9 @@
 
 namespace Game {
 
+// A sound with a position starts to fade this far from the listener.
+inline constexpr float kFullVolumeDistance = 10;
+
 // Settings may leave a sound out: without a clip nothing is asked for.
 void RequestSound(GameContext& context, const AudioClipRef& clip, float volume, Handle<SceneObject> target = {});
 void RequestRandomSound(GameContext& context, std::span<const AudioClipRef> clips, float volume,

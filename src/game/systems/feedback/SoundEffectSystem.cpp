@@ -2,11 +2,10 @@
 
 #include "engine/scene/Scene.h"
 #include "game/data/SavedKeys.h"
+#include "game/utils/Sounds.h"
 
 namespace Game {
 namespace {
-
-constexpr float kFullVolumeDistance = 10;
 
 Handle<AudioSource> MakeSource() {
     return Scene::current()

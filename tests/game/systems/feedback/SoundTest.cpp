@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Preferences.h"
@@ -40,6 +42,21 @@ TEST_F(SoundTest, RequestsPlayAtThePlayersVolumeWhereTheirTargetWas) {
     EXPECT_EQ(sources[0]->object().position(), Vec3(4, 0, 9));
     EXPECT_FALSE(sources[1]->spatial());
     EXPECT_TRUE(world().GetGroup(GameMatcher::SoundEffect).empty());
+}
+
+TEST_F(SoundTest, FootstepsAndTheGateFollowThePlayersVolume) {
+    Stage(Walls::Up);
+    Preferences::current().SetFloat(SavedKeys::kSoundsVolume, 0);
+    Put(hero(), AtGate(-6));
+    game->Steer(Heading(level->map->rampart->gateYaw));
+    std::set<std::string> heard;
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Step();
+        for (const auto& source : Scene::current().FindAll<AudioSource>()) {
+            if (source->isPlaying() && source->volume() == 0) heard.insert(source->clip()->file().stem());
+        }
+    }
+    EXPECT_THAT(heard, testing::IsSupersetOf({"gate", "step"}));
 }
 
 TEST_F(SoundTest, FinishedSourcesAreUsedAgain) {
