@@ -65,7 +65,7 @@ using Vertex = DrawList::Vertex;
 
 struct UiPainter::Resources {
     Resources();
-    void UploadLetters();
+    void UploadAtlases();
     void UploadQuads();
     void SetState() const;
 
@@ -76,12 +76,15 @@ struct UiPainter::Resources {
     gl::Buffer vertices;
     gl::Buffer indices;
     gl::Texture letters = gl::MakeTexture();
+    gl::Texture icons = gl::MakeTexture();
     std::size_t indexedVertices = 0;
 };
 
 UiPainter::Resources::Resources() {
     glBindTexture(GL_TEXTURE_2D, letters.id());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
+    glBindTexture(GL_TEXTURE_2D, icons.id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, IconAtlas::kSide, IconAtlas::kSide);
 
     glBindVertexArray(layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
@@ -95,7 +98,7 @@ UiPainter::Resources::Resources() {
     glBindVertexArray(0);
 }
 
-void UiPainter::Resources::UploadLetters() {
+void UiPainter::Resources::UploadAtlases() {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, letters.id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -103,7 +106,13 @@ void UiPainter::Resources::UploadLetters() {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RED, GL_UNSIGNED_BYTE,
                         image.coverage.data());
     }
+
     glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, icons.id());
+    for (const auto& [corner, pixels] : list.icons().TakeAdditions()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.width(), pixels.height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 void UiPainter::Resources::UploadQuads() {
@@ -143,21 +152,21 @@ void UiPainter::Paint(gl::TextureCache& textures) {
 
     // Fetching a texture may draw a whole view, so all are fetched before any state is set.
     std::vector<GLuint> pictures;
-    for (const DrawList::Batch& batch : all.list.batches()) {
-        pictures.push_back(batch.texture ? textures.Get(batch.texture, batch.textureWidth) : all.letters.id());
+    for (const auto& [state, quadCount] : all.list.batches()) {
+        pictures.push_back(state.texture ? textures.Get(state.texture, state.textureWidth) : all.icons.id());
     }
 
-    all.UploadLetters();
+    all.UploadAtlases();
     all.UploadQuads();
     all.SetState();
     std::size_t offset = 0;
-    for (auto picture = pictures.begin(); const DrawList::Batch& batch : all.list.batches()) {
-        const Rect& clip = batch.clip;
+    for (auto picture = pictures.begin(); const auto& [state, quadCount] : all.list.batches()) {
+        const Rect& clip = state.clip;
         glScissor(RoundToInt(clip.x), RoundToInt(clip.y), RoundToInt(clip.width), RoundToInt(clip.height));
-        (batch.plain ? all.plainProgram : all.program).Use();
+        (state.plain ? all.plainProgram : all.program).Use();
         glBindTexture(GL_TEXTURE_2D, *picture++);
-        glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
-        offset += 6 * batch.quadCount * sizeof(GLuint);
+        glDrawElements(GL_TRIANGLES, 6 * quadCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+        offset += 6 * quadCount * sizeof(GLuint);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);

@@ -34,8 +34,9 @@ bool Touches(const Rect& a, const Rect& b) {
 
 void DrawList::Rebuild() {
     Collect();
-    if (!_glyphs.isFull()) return;
+    if (!_glyphs.isFull() && !_icons.isFull()) return;
     _glyphs.Clear();
+    _icons.Clear();
     Collect();
 }
 
@@ -122,10 +123,14 @@ void DrawList::AddPart(const Picture& picture, const Quad& corners, bool plain) 
     const auto paint = static_cast<float>(texture ? Paint::Texture : Paint::Flat);
 
     // Measured without the widget's own scale, so that a pulsing icon is not rasterised anew in every frame.
-    ++BatchFor(texture, CeilToInt(rect.width / uv.width * _canvasScale), plain).quadCount;
+    const int width = texture ? CeilToInt(rect.width / uv.width * _canvasScale) : 0;
+    const std::optional<Rect> icon = texture && uv == Rect{0, 0, 1, 1} ? _icons.Find(texture, width) : std::nullopt;
+    const Rect cell = icon.value_or(uv);
+    CountQuad(icon ? State{.clip = _around.clip} : State{texture, width, _around.clip, plain});
+
     for (const Vec2& corner : corners) {
         const Vec2 at = (corner - rect.min()) / rect.size();
-        _vertices.push_back({ToScreen(corner), uv.min() + uv.size() * Vec2(at.x, 1 - at.y),
+        _vertices.push_back({ToScreen(corner), cell.min() + cell.size() * Vec2(at.x, 1 - at.y),
                              (corner - rect.center()) * _pixelsPerUnit, form,
                              Pack(color * Lerp(shape.footPaint.value_or(shape.paint), shape.paint, at.y)),
                              Pack(shape.outlineColor), paint});
@@ -143,7 +148,7 @@ void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float out
     for (const TextLayout::Letter& letter : layout.letters) {
         const GlyphAtlas::Glyph glyph = _glyphs.Find(letter.code, size, grown);
         if (glyph.width == 0) continue;
-        ++BatchFor(nullptr, 0).quadCount;
+        CountQuad({.clip = _around.clip});
         for (const Vec2& texel : Corners(Vec2(0), Vec2(glyph.width, glyph.height))) {
             const Vec2 fromPen = Vec2(glyph.left, glyph.top) + Vec2(texel.x, -texel.y);
             _vertices.push_back({ToScreen(origin + letter.pen + fromPen * unitsPerTexel),
@@ -153,15 +158,9 @@ void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float out
     }
 }
 
-DrawList::Batch& DrawList::BatchFor(const TextureRef& texture, int textureWidth, bool plain) {
-    const auto suits = [&](const Batch& batch) {
-        const bool sameTexture = batch.texture == texture && batch.textureWidth == textureWidth;
-        return batch.clip == _around.clip && batch.plain == plain && (!texture || !batch.texture || sameTexture);
-    };
-    if (_batches.empty() || !suits(_batches.back())) _batches.push_back({nullptr, 0, _around.clip, plain});
-    Batch& batch = _batches.back();
-    if (texture) batch = {texture, textureWidth, batch.clip, plain, batch.quadCount};
-    return batch;
+void DrawList::CountQuad(const State& state) {
+    if (_batches.empty() || _batches.back().state != state) _batches.push_back({state});
+    ++_batches.back().quadCount;
 }
 
 DrawList::Rgba DrawList::Pack(Color color) const {

@@ -1,5 +1,5 @@
-// One frame of the interface as quads in screen pixels, back to front. Small shapes and letters never break a
-// batch, so most batches end only at another texture.
+// One frame of the interface as quads in screen pixels, back to front. Small shapes, letters and icons all share
+// a batch, so a battle's whole interface takes a draw call or two.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/draw/GlyphAtlas.h"
+#include "engine/ui/draw/IconAtlas.h"
 #include "engine/ui/draw/TextLayout.h"
 
 namespace engine {
@@ -30,11 +31,17 @@ public:
         float paint;
     };
 
-    struct Batch {
-        TextureRef texture;
+    struct State {
+        TextureRef texture;    // None stands for the icon atlas.
         int textureWidth = 0;  // How many pixels the whole texture would span on screen.
         Rect clip;
         bool plain = false;  // Holds only the insides of large shapes, which need nothing but their colour.
+
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
         int quadCount = 0;
     };
 
@@ -55,6 +62,7 @@ public:
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<Batch>& batches() const { return _batches; }
     GlyphAtlas& glyphs() { return _glyphs; }
+    IconAtlas& icons() { return _icons; }
 
     // For the widget that is being visited.
     const Font& font() const { return _glyphs.font(); }
@@ -76,13 +84,14 @@ private:
     void AddWedge(const Picture& picture);
     void AddLargeShape(const Picture& picture, const Quad& outer);
     void AddPart(const Picture& picture, const Quad& corners, bool plain = false);
-    Batch& BatchFor(const TextureRef& texture, int textureWidth, bool plain = false);
+    void CountQuad(const State& state);
     Vec2 ToScreen(Vec2 local) const { return _origin + _axisX * local.x + _axisY * local.y; }
     Rgba Pack(Color color) const;
 
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     GlyphAtlas _glyphs;
+    IconAtlas _icons;
 
     Surroundings _around;
     Vec2 _origin{0}, _axisX{0}, _axisY{0};

@@ -34,22 +34,13 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t letter, int size, int outline) {
 void GlyphAtlas::Clear() {
     _glyphs.clear();
     _additions.clear();
-    _shelfX = _shelfY = _shelfHeight = 0;
-    _full = false;
+    _shelves = Shelves(kSide);
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Place(GlyphImage image) {
-    if (_shelfX + image.width > kSide) {
-        _shelfY += std::exchange(_shelfHeight, 0);
-        _shelfX = 0;
-    }
-    if (_shelfY + image.height > kSide) {
-        _full = true;
-        return {};
-    }
-    const Glyph glyph{_shelfX, _shelfY, image.width, image.height, image.left, image.top};
-    _shelfX += image.width;
-    _shelfHeight = std::max(_shelfHeight, image.height);
+    const auto corner = _shelves.Place(image.width, image.height);
+    if (!corner) return {};
+    const Glyph glyph{corner->x, corner->y, image.width, image.height, image.left, image.top};
     _additions.push_back({glyph.x, glyph.y, std::move(image)});
     return glyph;
 }

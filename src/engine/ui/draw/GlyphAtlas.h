@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/draw/Font.h"
+#include "engine/ui/draw/Shelves.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ public:
 
     // When the sheet has no room, the glyph is empty and `isFull` holds until `Clear`.
     Glyph Find(char32_t letter, int size, int outline);
-    bool isFull() const { return _full; }
+    bool isFull() const { return _shelves.isFull(); }
     void Clear();
 
     std::vector<Addition> TakeAdditions() { return std::exchange(_additions, {}); }
@@ -46,10 +47,7 @@ private:
     Font _font;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::vector<Addition> _additions;
-    int _shelfX = 0;
-    int _shelfY = 0;
-    int _shelfHeight = 0;
-    bool _full = false;
+    Shelves _shelves{kSide};
 };
 
 }  // namespace engine
