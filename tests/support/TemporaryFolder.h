@@ -26,7 +26,7 @@ public:
 
     const std::filesystem::path& path() const { return _path; }
 
-    /// Writes a file, and any folder on the way to it, and returns its full path.
+    // Writes a file, and any folder on the way to it, and returns its full path.
     std::filesystem::path Write(const std::filesystem::path& name, std::string_view content) const {
         auto file = _path / name;
         std::filesystem::create_directories(file.parent_path());
@@ -34,7 +34,7 @@ public:
         return file;
     }
 
-    /// Empty for a file that is not there.
+    // Empty for a file that is not there.
     std::string Read(const std::filesystem::path& name) const {
         std::ostringstream content;
         content << std::ifstream(_path / name, std::ios::binary).rdbuf();

@@ -33,7 +33,7 @@ Captions ReadCaptions(const fs::path& folder) {
     return captions;
 }
 
-/// The numbers of the arguments that a caption uses, each written as {0} or with a format as in {1:02}.
+// The numbers of the arguments that a caption uses, each written as {0} or with a format as in {1:02}.
 std::set<char> ArgumentsOf(const DataNode& caption) {
     const auto text = caption.As<std::string>();
     std::set<char> arguments;

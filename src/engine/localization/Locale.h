@@ -14,8 +14,8 @@ struct Locale {
     std::map<std::string, std::string, std::less<>> texts;
 };
 
-/// Reads every language under `folder`: English first, then the others by code. Each must have exactly the English
-/// captions, with the same {0}, {1}... arguments; anything else is thrown as a ContentError.
+// Reads every language under `folder`: English first, then the others by code. Each must have exactly the English
+// captions, with the same {0}, {1}... arguments; anything else is thrown as a ContentError.
 std::vector<Locale> LoadLocales(const std::filesystem::path& folder);
 
 }  // namespace engine

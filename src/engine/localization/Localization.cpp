@@ -43,6 +43,12 @@ std::string_view Localization::Text(std::string_view key) const {
     return key;
 }
 
+std::string Localization::Number(float value) const {
+    auto text = fmt::format("{:g}", value);
+    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, Text("decimal_separator"));
+    return text;
+}
+
 std::string SystemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);

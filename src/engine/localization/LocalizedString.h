@@ -10,7 +10,7 @@ namespace engine {
 struct LocalizedString {
     std::string key;
 
-    /// The caption with {0}, {1}... replaced by the arguments.
+    // The caption with {0}, {1}... replaced by the arguments.
     template <class... Args>
     std::string Get(const Args&... args) const {
         return Format(fmt::make_format_args(args...));

@@ -38,7 +38,7 @@ class AnalyticsService : public Facility<AnalyticsService> {
 public:
     virtual ~AnalyticsService() = default;
 
-    /// Answers in a later frame.
+    // Answers in a later frame.
     virtual void CheckDependencies(std::function<void(DependencyStatus)> done) = 0;
     virtual void GrantConsent(Consent consent) = 0;
     virtual void Send(const AnalyticsEvent& event) = 0;

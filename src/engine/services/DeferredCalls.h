@@ -11,7 +11,7 @@ class DeferredCalls {
 public:
     void Post(std::function<void()> call) { _calls.push_back(std::move(call)); }
 
-    /// Runs the calls posted so far; those that they post in turn wait for the next delivery.
+    // Runs the calls posted so far; those that they post in turn wait for the next delivery.
     void Deliver();
 
 private:

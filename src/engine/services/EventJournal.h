@@ -12,11 +12,11 @@ class EventJournal {
 public:
     static constexpr std::uintmax_t kDefaultSizeLimit = 512 * 1024;
 
-    /// Writes into `folder`, or nowhere when that is empty.
+    // Writes into `folder`, or nowhere when that is empty.
     explicit EventJournal(std::filesystem::path folder, std::uintmax_t sizeLimit = kDefaultSizeLimit)
         : _folder(std::move(folder)), _sizeLimit(sizeLimit) {}
 
-    /// A line that the disk refuses is dropped.
+    // A line that the disk refuses is dropped.
     void Append(std::string_view kind, const AnalyticsEvent& event) const;
 
 private:

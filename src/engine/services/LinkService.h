@@ -9,7 +9,7 @@ namespace engine {
 
 class LinkService : public Facility<LinkService> {
 public:
-    /// A game that runs without a player (`reachesDesktop` off) only notes what it was asked to open.
+    // A game that runs without a player (`reachesDesktop` off) only notes what it was asked to open.
     explicit LinkService(bool reachesDesktop) : _reachesDesktop(reachesDesktop) {}
 
     void Open(std::string uri);

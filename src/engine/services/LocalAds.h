@@ -31,12 +31,12 @@ public:
     void Show(AdKind kind, std::string_view placement) override;
     void OpenDebugView() override { _debugViewOpen = true; }
 
-    /// Runs the countdown. A rewarded card that reaches its end earns the reward.
+    // Runs the countdown. A rewarded card that reaches its end earns the reward.
     void Step(float realSeconds);
 
     State state(AdKind kind) const { return _states[static_cast<size_t>(kind)]; }
     const std::optional<Showing>& showing() const { return _showing; }
-    /// Ends the showing without a reward.
+    // Ends the showing without a reward.
     void Close();
 
     const AdConfiguration& configuration() const { return _configuration; }
@@ -47,7 +47,7 @@ public:
     void CloseDebugView() { _debugViewOpen = false; }
 
     bool initializationFails = false;
-    /// How many of the next requests fail, of either kind.
+    // How many of the next requests fail, of either kind.
     int failingLoads = 0;
     int failingShows = 0;
 

@@ -18,9 +18,9 @@ public:
     void Send(const AnalyticsEvent& event) override;
     void SetUncaughtErrorsFatal(bool fatal) override { _fatal = fatal; }
 
-    /// What the dependency check will find.
+    // What the dependency check will find.
     DependencyStatus dependencies = DependencyStatus::Available;
-    /// Raised for each event that was recorded.
+    // Raised for each event that was recorded.
     Event<const AnalyticsEvent&> sent;
 
 private:

@@ -22,7 +22,7 @@ class LocalServices : public Facility<LocalServices> {
 public:
     LocalServices(const UserFolders& folders, bool reachesDesktop);
 
-    /// Delivers the answers that are due. Called by the engine at the start of each frame.
+    // Delivers the answers that are due. Called by the engine at the start of each frame.
     void Step(float realSeconds);
 
     LocalStartup startup{_journal, _answers};

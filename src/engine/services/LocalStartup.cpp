@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-/// Not drawn from the game's seeded source: a token must not be guessable, nor shift the rolls of a replay.
+// Not drawn from the game's seeded source: a token must not be guessable, nor shift the rolls of a replay.
 std::string MakeToken() {
     std::random_device entropy;
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());

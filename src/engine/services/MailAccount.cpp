@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-/// Whether the text can stand in an address or a URL without changing the meaning of what surrounds it.
+// Whether the text can stand in an address or a URL without changing the meaning of what surrounds it.
 bool IsPlainWord(std::string_view text, std::string_view forbidden) {
     return !text.empty() && std::ranges::none_of(text, [&](char character) {
         return static_cast<unsigned char>(character) <= ' ' || forbidden.find(character) != std::string_view::npos;

@@ -12,7 +12,7 @@ struct MailAccount {
     std::string address;  // the sender, the recipient and the user name
     std::string password;
 
-    /// Reads a YAML file with these four fields. What it throws never quotes the file, which holds the password.
+    // Reads a YAML file with these four fields. What it throws never quotes the file, which holds the password.
     static MailAccount Read(const std::filesystem::path& file);
 };
 

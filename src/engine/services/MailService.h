@@ -17,7 +17,7 @@ class MailService : public Facility<MailService> {
 public:
     virtual ~MailService() = default;
 
-    /// Returns once the server has accepted the message; throws a std::runtime_error that says why it did not.
+    // Returns once the server has accepted the message; throws a std::runtime_error that says why it did not.
     virtual void Send(const MailMessage& message) = 0;
 };
 

@@ -32,7 +32,7 @@ private:
     curl_slist* _list = nullptr;
 };
 
-/// Drops whatever could end a header or a quoted name early.
+// Drops whatever could end a header or a quoted name early.
 std::string HeaderText(std::string text) {
     std::erase_if(text,
                   [](unsigned char character) { return character < ' ' || character == '"' || character == '\\'; });

@@ -11,14 +11,14 @@ namespace engine {
 
 class SmtpMail final : public MailService {
 public:
-    /// The account file is read at every send, so the password is not kept in memory between them.
+    // The account file is read at every send, so the password is not kept in memory between them.
     explicit SmtpMail(std::filesystem::path accountFile) : _accountFile(std::move(accountFile)) {}
 
     void Send(const MailMessage& message) override;
 
-    /// For the whole exchange, during which the game stands still.
+    // For the whole exchange, during which the game stands still.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
-    /// A file of certificates to trust in place of the system's.
+    // A file of certificates to trust in place of the system's.
     std::filesystem::path trustedCertificates;
 
 private:

@@ -12,7 +12,7 @@ public:
     virtual ~SocialService() = default;
 
     virtual bool isInitialized() const = 0;
-    /// `done` runs in a later frame, and never when the initialisation fails.
+    // `done` runs in a later frame, and never when the initialisation fails.
     virtual void Initialize(std::function<void()> done) = 0;
     virtual void ReportActivation() = 0;
 };

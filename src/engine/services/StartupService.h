@@ -18,15 +18,15 @@ public:
     virtual void Initialize() = 0;
     virtual Progress initialization() const = 0;
 
-    /// Throws when the services are not initialised.
+    // Throws when the services are not initialised.
     virtual void StartDataCollection() = 0;
 
     virtual void RegisterForPush() = 0;
     virtual Progress pushRegistration() const = 0;
-    /// Identifies this device to whoever may notify it, so it must never be logged.
+    // Identifies this device to whoever may notify it, so it must never be logged.
     virtual const std::string& pushToken() const = 0;
 
-    /// Carries the notification's data.
+    // Carries the notification's data.
     Event<const std::string&> notificationReceived;
 };
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Another running copy of the game holds the folder.
+// Another running copy of the game holds the folder.
 class FolderInUse : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -14,7 +14,7 @@ public:
 
 class FolderLock {
 public:
-    /// Makes the folder as needed. Throws FolderInUse, or a std::system_error when the folder cannot be had.
+    // Makes the folder as needed. Throws FolderInUse, or a std::system_error when the folder cannot be had.
     explicit FolderLock(const std::filesystem::path& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;

@@ -18,7 +18,7 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    /// True while there is a row to read; a finished statement is ready to run again.
+    // True while there is a row to read; a finished statement is ready to run again.
     bool Step() {
         const int result = sqlite3_step(_statement);
         if (result == SQLITE_ROW) return true;
@@ -37,7 +37,7 @@ public:
         return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column))) : "";
     }
 
-    /// None for anything that the store could not have written.
+    // None for anything that the store could not have written.
     std::optional<PreferenceValue> Value(int column) const {
         switch (sqlite3_column_type(_statement, column)) {
             case SQLITE_INTEGER: {

@@ -16,10 +16,10 @@ public:
 
     PreferenceDatabase(const std::filesystem::path& file, Mode mode);
 
-    /// Checks the file's structure and returns all of its entries.
+    // Checks the file's structure and returns all of its entries.
     PreferenceEntries Read();
 
-    /// Adds or replaces the entries in one transaction. After a failure the database must be closed.
+    // Adds or replaces the entries in one transaction. After a failure the database must be closed.
     void Write(const PreferenceEntries& entries);
 
 private:

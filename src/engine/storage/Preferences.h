@@ -16,11 +16,11 @@ class SaveFile;
 
 class Preferences : public Facility<Preferences> {
 public:
-    /// Saves into `folder`, or nowhere when that is empty. Throws FolderInUse when another copy of the game has it.
+    // Saves into `folder`, or nowhere when that is empty. Throws FolderInUse when another copy of the game has it.
     explicit Preferences(const std::filesystem::path& folder = {});
     ~Preferences();
 
-    /// A key that is missing, or that holds another type, reads as `fallback`.
+    // A key that is missing, or that holds another type, reads as `fallback`.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -29,7 +29,7 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-    /// Called by the engine at the end of each frame. While the disk refuses, the changes are kept for a later try.
+    // Called by the engine at the end of each frame. While the disk refuses, the changes are kept for a later try.
     void Commit();
 
 private:

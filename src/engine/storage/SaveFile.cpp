@@ -15,7 +15,7 @@ void RemoveJournalOf(const fs::path& database) {
     fs::remove(WithSuffix(database, "-journal"));
 }
 
-/// Writes a complete database beside `file`, ready to be renamed over it.
+// Writes a complete database beside `file`, ready to be renamed over it.
 fs::path WriteDraft(const fs::path& file, const PreferenceEntries& entries) {
     auto draft = WithSuffix(file, ".new");
     fs::remove(draft);

@@ -11,13 +11,13 @@ namespace engine {
 
 class SaveFile {
 public:
-    /// Throws FolderInUse when another copy of the game is running.
+    // Throws FolderInUse when another copy of the game is running.
     explicit SaveFile(const std::filesystem::path& folder);
 
-    /// The saved entries: those of the backup when the save is damaged, and none when there is nothing to go by.
+    // The saved entries: those of the backup when the save is damaged, and none when there is nothing to go by.
     PreferenceEntries Load();
 
-    /// Saves `changes`, which `all` includes, whole or not at all. Throws when the disk refuses.
+    // Saves `changes`, which `all` includes, whole or not at all. Throws when the disk refuses.
     void Save(const PreferenceEntries& changes, const PreferenceEntries& all);
 
 private:

@@ -11,10 +11,10 @@ struct UserFolders {
     std::filesystem::path state;   // the event journal
     std::filesystem::path config;  // the mail account
 
-    /// The application's folders under the XDG base directories of this process's environment.
+    // The application's folders under the XDG base directories of this process's environment.
     static UserFolders FromEnvironment(std::string_view application);
 
-    /// All three side by side under one folder.
+    // All three side by side under one folder.
     static UserFolders Under(const std::filesystem::path& root);
 };
 

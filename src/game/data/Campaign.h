@@ -18,12 +18,12 @@ constexpr int LastLevelOf(int chapterId) {
     return FirstLevelOf(chapterId) + kLevelsInChapter - 1;
 }
 
-/// -1 for a campaign without levels.
+// -1 for a campaign without levels.
 constexpr int LastChapterOf(std::size_t levelCount) {
     return (static_cast<int>(levelCount) + kLevelsInChapter - 1) / kLevelsInChapter - 1;
 }
 
-/// The chapter that the menu opens on. It may lie one past the last, once the whole campaign has been won.
+// The chapter that the menu opens on. It may lie one past the last, once the whole campaign has been won.
 int SavedChapter(std::size_t levelCount);
 
 }  // namespace Game::Campaign

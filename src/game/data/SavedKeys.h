@@ -39,10 +39,10 @@ inline constexpr std::string_view kSoundsVolume = "soundsVolume";  // float
 inline constexpr std::string_view kMusicVolume = "musicVolume";    // float
 inline constexpr std::string_view kLanguages = "languages";
 
-/// The id saved under `key` as an index into a list of `count` entries. An id outside the list reads as 0.
+// The id saved under `key` as an index into a list of `count` entries. An id outside the list reads as 0.
 int ReadIndex(std::string_view key, std::size_t count);
 
-/// The volume factor saved under `key`: from 0 to 1, and 1 until the player changes it.
+// The volume factor saved under `key`: from 0 to 1, and 1 until the player changes it.
 float ReadVolume(std::string_view key);
 
 }  // namespace Game::SavedKeys

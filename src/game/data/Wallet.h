@@ -7,10 +7,10 @@ namespace Game::Wallet {
 
 int Balance(CurrencyType currency);
 
-/// Returns the new balance, which stops at the largest integer instead of wrapping into debt.
+// Returns the new balance, which stops at the largest integer instead of wrapping into debt.
 int Add(CurrencyType currency, int amount);
 
-/// Returns the new balance. The caller has tested that the balance covers the price.
+// Returns the new balance. The caller has tested that the balance covers the price.
 int Spend(CurrencyType currency, int price);
 
 }  // namespace Game::Wallet

@@ -31,9 +31,9 @@ public:
 
     explicit AdvertisementManager(AdvertisementManagerFields fields) : AdvertisementManagerFields(std::move(fields)) {}
 
-    /// False, and nothing happens, when no advertisement is ready. `earnedCallback` runs only while `owner` exists.
+    // False, and nothing happens, when no advertisement is ready. `earnedCallback` runs only while `owner` exists.
     bool TryShowRewardAd(const Tracked& owner, std::function<void()> earnedCallback, std::string_view placement);
-    /// True when an interstitial was shown.
+    // True when an interstitial was shown.
     bool TryShowInterstitialAd();
     void IncrementLevelCounter() { ++_levels; }
 

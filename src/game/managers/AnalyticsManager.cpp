@@ -27,7 +27,7 @@ AnalyticsParameter NewBalance(int balance) {
     return Number("new_balance", balance);
 }
 
-/// The few levels whose end is also reported under a name of its own.
+// The few levels whose end is also reported under a name of its own.
 const char* MilestoneEventName(int levelId, bool endless) {
     struct Milestone {
         bool endless;

@@ -18,12 +18,12 @@ public:
 
     explicit AnalyticsManager(AnalyticsManagerFields fields = {}) : AnalyticsManagerFields(fields) {}
 
-    /// The gate that all events pass: one that comes before the service is ready is dropped, with an error line.
+    // The gate that all events pass: one that comes before the service is ready is dropped, with an error line.
     void LogEvent(std::string eventName, AnalyticsParameters parameters = {}) const;
 
     void LogAppOpenEvent() const;
     void LogLevelStartEvent(int levelId) const;
-    /// `result` is the number of stars won, 0 for a loss.
+    // `result` is the number of stars won, 0 for a loss.
     void LogLevelEndEvent(int levelId, float duration, int result, bool endless) const;
     void LogReviveEvent(int levelId) const;
 

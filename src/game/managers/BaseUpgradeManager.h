@@ -24,15 +24,15 @@ public:
 
     int maxLevel() const { return _upgradeSettings->maxLevel; }
 
-    /// The level of `type`; 0 for a type that is not offered.
+    // The level of `type`; 0 for a type that is not offered.
     int GetUpgradeValue(UpgradeType type) const;
-    /// The price of the next level.
+    // The price of the next level.
     int GetUpgradeCost(UpgradeType type) const;
     bool GetUpgradeAvailable(UpgradeType type) const;
-    /// Buys one level, or does nothing when it may not.
+    // Buys one level, or does nothing when it may not.
     void RaiseUpgradeValue(UpgradeType type);
 
-    /// The key under which the selected unit's level of `type` is saved.
+    // The key under which the selected unit's level of `type` is saved.
     virtual std::string GetPlayerPrefsKey(UpgradeType type) const = 0;
 
 private:

@@ -34,14 +34,14 @@ public:
 
     const ChapterRewardsSettings& chapterRewardsSettings() const { return *_chapterRewardsSettings; }
 
-    /// The most stars ever won on the level; 0 when it was never won.
+    // The most stars ever won on the level; 0 when it was never won.
     int GetLevelResult(int levelId) const;
     int GetChapterStars(int chapterId) const;
     Progress GetChapterProgress(int chapterId) const;
     Statuses GetChapterRewardsStatuses(int chapterId) const;
     int GetAvailableRewardsCount(int chapterId) const;
 
-    /// Credits a slot without testing its status: the screen offers only the available ones.
+    // Credits a slot without testing its status: the screen offers only the available ones.
     void TakeReward(int chapterId, int rewardId);
 
 private:

@@ -19,7 +19,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// A real server in a process of its own, which ends when its end of the socket pair closes.
+// A real server in a process of its own, which ends when its end of the socket pair closes.
 class MailServer {
 public:
     MailServer(const std::filesystem::path& folder, std::string security) {

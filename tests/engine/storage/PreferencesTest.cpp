@@ -19,7 +19,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// While it exists, no file of this process can take another byte.
+// While it exists, no file of this process can take another byte.
 class FullDisk {
 public:
     FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {

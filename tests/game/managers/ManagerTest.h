@@ -30,7 +30,7 @@ protected:
         return analytics;
     }
 
-    /// Those sent since the last call, each as "name parameter=value ...".
+    // Those sent since the last call, each as "name parameter=value ...".
     std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
 
     LocalServices& services = LocalServices::current();
