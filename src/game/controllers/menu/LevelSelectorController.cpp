@@ -66,9 +66,10 @@ void LevelSelectorController::UpdateLevels() {
     _levelsPreviousButton->setInteractable(place > 1);
     _levelsNextButton->setInteractable(place < Campaign::kLevelsInChapter && LeadsOn(_levelId));
     _levelsText->setText(_levelsLocalizedString.Get(_levelId + 1));
+    _levelIcon->setSprite(_levelIcons[place % 10 == 0 ? 2 : place % 5 == 0 ? 1 : 0]);
 
-    const auto& icons = _chapterId < std::ssize(_levelIcons) ? _levelIcons[_chapterId] : _levelIcons.back();
-    _levelIcon->setSprite(icons[place % 10 == 0 ? 2 : place % 5 == 0 ? 1 : 0]);
+    const int pictured = std::min(_levelId, _maxLevelId);
+    if (std::exchange(_picturedLevelId, pictured) != pictured) _levelPicture->setTexture(_drawLevel(pictured));
 }
 
 void LevelSelectorController::UpdatePlayButton() {

@@ -5,6 +5,7 @@
 #include "engine/localization/LocalizedString.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Prelude.h"
 #include "game/data/Campaign.h"
@@ -35,8 +36,9 @@ struct LevelSelectorControllerFields {
     std::array<Handle<Image>, Campaign::kStarsInLevel> _stars;
     Handle<Button> _playButton;
     Handle<Image> _levelIcon;
-    // Three for each chapter: an ordinary level, its fifth and its tenth. Further chapters use the last three.
-    std::vector<std::array<TextureRef, 3>> _levelIcons;
+    std::array<TextureRef, 3> _levelIcons;  // for an ordinary level, a chapter's fifth and its tenth
+    Handle<RawImage> _levelPicture;
+    std::function<TextureRef(int levelId)> _drawLevel;
     bool _unlockLevels = false;  // a designer's switch: everything can be reached, won or not
 };
 
@@ -69,6 +71,7 @@ private:
     int _chapterId = 0;
     int _maxLevelId = 0;
     int _maxChapterId = 0;
+    int _picturedLevelId = -1;
 };
 
 }  // namespace Game

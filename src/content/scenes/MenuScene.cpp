@@ -1,0 +1,50 @@
+#include "content/scenes/MenuScene.h"
+
+#include "content/kit/Elements.h"
+#include "content/screens/menu/CastleScreen.h"
+#include "content/screens/menu/ChapterRewardsScreen.h"
+#include "content/screens/menu/DailyRewardsScreen.h"
+#include "content/screens/menu/EndlessModeScreen.h"
+#include "content/screens/menu/LevelSelectorScreen.h"
+#include "content/screens/menu/MenuFrame.h"
+#include "content/screens/menu/RateScreen.h"
+#include "content/screens/menu/StartPanel.h"
+#include "content/screens/menu/UnitCardsScreen.h"
+#include "game/controllers/menu/MainMenuSceneController.h"
+
+namespace content {
+
+using namespace kit;
+
+void BuildMenuScene(SceneObject& root, const Catalog& catalog) {
+    AudioSource& click = root.AddChild("Click").Add<AudioSource>(AudioSourceFields{._clip = catalog.Sound("click"), ._volume = 0.7f});
+    root.AddChild("Music").Add<AudioSource>(AudioSourceFields{._clip = catalog.Sound("music_menu"), ._volume = 0.5f, ._loop = true, ._playOnActivate = true});
+
+    SceneObject& screens = AddCanvas(root, "Screens", Layer::Screen);
+    SceneObject& popUps = AddCanvas(root, "PopUps", Layer::PopUps);
+    SceneObject& shops = AddArea(popUps, "Shops");
+    // The wallet stays in view over the pop-ups that change it.
+    CurrencyInfoController& wallet = AddWallet(AddSafeArea(popUps));
+
+    MainMenuSceneControllerFields fields{._clickAudioSource = click,
+                                         ._dailyRewardsController = AddDailyRewards(shops, catalog),
+                                         ._currencyInfoController = wallet,
+                                         ._mainMenuController = AddStartPanel(screens),
+                                         ._bottomMenuController = AddBottomBar(screens),
+                                         ._settingPopUpController = nullptr,
+                                         ._castlePopUpController = AddCastlePopUp(shops, catalog, wallet),
+                                         ._heroUpgradePopUpController = AddHeroPopUp(shops, catalog),
+                                         ._generalUpgradePopUpController = AddGeneralPopUp(shops, catalog),
+                                         ._chapterRewardsController = AddChapterRewards(shops, catalog),
+                                         ._ratePopUpController = AddRatePopUp(popUps)};
+
+    SceneObject& safeArea = AddSafeArea(screens);
+    fields._endlessModeRewardsController = AddEndlessModeScreen(safeArea, catalog);
+    fields._levelSelectorController = AddLevelSelector(safeArea, catalog, [&click, rewards = fields._chapterRewardsController] {
+        click.Play();
+        rewards->object().SetActive(true);
+    });
+    root.Add<MainMenuSceneController>(fields);
+}
+
+}  // namespace content

@@ -1,0 +1,12 @@
+// The campaign screen: the chapter with its stars, and a card with the picture of one level.
+#pragma once
+
+#include "content/Catalog.h"
+#include "game/controllers/menu/LevelSelectorController.h"
+
+namespace content {
+
+// Its chest hides it and calls `openRewards`.
+LevelSelectorController& AddLevelSelector(SceneObject& parent, const Catalog& catalog, std::function<void()> openRewards);
+
+}  // namespace content

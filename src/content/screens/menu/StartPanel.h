@@ -1,0 +1,10 @@
+// The first thing that the player sees: the game's name over a stronghold, and the ways on.
+#pragma once
+
+#include "game/controllers/menu/MainMenuController.h"
+
+namespace content {
+
+MainMenuController& AddStartPanel(SceneObject& parent);
+
+}  // namespace content
