@@ -7,6 +7,7 @@
 #include "content/prefabs/WidgetPrefabs.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScene.h"
+#include "content/scenes/MenuScene.h"
 #include "engine/assets/Assets.h"
 #include "engine/localization/Localization.h"
 
@@ -27,7 +28,7 @@ void Application::RegisterScenes() {
         Scene::current().Register(index, std::move(name), [this, build](SceneObject& root) { build(root, catalog()); });
     };
     add(Scenes::kBoot, "BootScene", BuildBootScene);
-    add(Scenes::kMainMenu, "MenuScene", [](SceneObject&, const Catalog&) {});
+    add(Scenes::kMainMenu, "MenuScene", BuildMenuScene);
     add(Scenes::kLevel, "LevelScene", BuildLevelScene);
 }
 

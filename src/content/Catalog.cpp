@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/settings/AdvertisementReader.h"
 #include "content/settings/SettingsLoader.h"
 #include "content/settings/TutorialReader.h"
 #include "engine/audio/AudioClip.h"
@@ -16,6 +17,7 @@ Catalog::Catalog(std::filesystem::path assets) : directory(std::move(assets)) {
     settings.LoadRest();
     tutorial = ReadTutorial(*this);
     roulette = RouletteSettings::Load(directory / "settings/roulette.yaml");
+    advertisements = ReadAdvertisements(directory);
     locales = LoadLocales(directory / "locales");
 }
 

@@ -12,6 +12,7 @@
 #include "content/settings/RouletteSettings.h"
 #include "engine/assets/DataNode.h"
 #include "engine/localization/Locale.h"
+#include "game/managers/AdvertisementManager.h"
 #include "game/settings/BuildingSettings.h"
 #include "game/settings/ChapterRewardsSettings.h"
 #include "game/settings/DailyRewardsSettings.h"
@@ -50,6 +51,7 @@ struct Catalog {
     UpgradeSettings heroUpgrades;
     UpgradeSettings generalUpgrades;
     TutorialSettings tutorial;
+    AdvertisementManagerFields advertisements;
     CampaignLayout campaign;
     RouletteSettings roulette;
     std::vector<Locale> locales;

@@ -5,6 +5,8 @@
 #include "game/managers/AdvertisementManager.h"
 #include "game/managers/AnalyticsManager.h"
 #include "game/managers/ChapterRewardsManager.h"
+#include "game/managers/DailyRewardsManager.h"
+#include "content/screens/AdvertisementOverlay.h"
 #include "game/managers/GeneralUpgradeManager.h"
 #include "game/managers/HeroUpgradeManager.h"
 #include "game/managers/LevelManager.h"
@@ -23,9 +25,10 @@ void BuildBootScene(SceneObject& root, const Catalog& catalog) {
         .Add<GeneralUpgradeManager>(BaseUpgradeManagerFields{&catalog.generalUpgrades, catalog.game.generals.size()});
     root.AddChild("ChapterRewardsManager")
         .Add<ChapterRewardsManager>(ChapterRewardsManagerFields{&catalog.chapterRewards});
+    root.AddChild("DailyRewardsManager").Add<DailyRewardsManager>();
     root.AddChild("AnalyticsManager").Add<AnalyticsManager>();
-    root.AddChild("AdvertisementManager")
-        .Add<AdvertisementManager>(AdvertisementManagerFields{._interstitialAdTime = 180, ._interstitialAdLevels = 3});
+    root.AddChild("AdvertisementManager").Add<AdvertisementManager>(catalog.advertisements);
+    root.AddChild("AdvertisementOverlay").Add<AdvertisementOverlay>();
     root.AddChild("SocialManager").Add<SocialManager>();
     AddTutorial(root, catalog);
 }

@@ -1,6 +1,7 @@
 // What surrounds both the campaign screen and the endless-mode screen.
 #pragma once
 
+#include "content/Prelude.h"
 #include "game/controllers/menu/BottomMenuController.h"
 #include "game/controllers/menu/CurrencyInfoController.h"
 

@@ -1,6 +1,7 @@
 // The first thing that the player sees: the game's name over a stronghold, and the ways on.
 #pragma once
 
+#include "content/Prelude.h"
 #include "game/controllers/menu/MainMenuController.h"
 
 namespace content {

@@ -2,6 +2,7 @@
 
 #include "content/art/Pictures.h"
 #include "content/screens/menu/MenuParts.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace content {
 

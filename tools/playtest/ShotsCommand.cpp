@@ -1,0 +1,151 @@
+#include <cstdio>
+
+#include "engine/localization/Localization.h"
+#include "engine/services/LocalServices.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Ui.h"
+#include "game/controllers/menu/RatePopUpController.h"
+#include "game/data/SavedKeys.h"
+#include "playtest/Command.h"
+#include "support/GameDriver.h"
+
+namespace playtest {
+namespace {
+
+using namespace support;
+
+struct Options {
+    std::filesystem::path folder;
+    std::string size = "540x960";
+    std::string language = "en";
+};
+
+DriverOptions DriverOptionsFor(const std::string& size) {
+    constexpr int kLargestSide = 4096;
+    DriverOptions options;
+    int& width = options.engine.screenWidth;
+    int& height = options.engine.screenHeight;
+    char rest = 0;
+    if (std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < 1 || std::max(width, height) > kLargestSide)
+        throw std::runtime_error(fmt::format("--size: expected WIDTHxHEIGHT, such as 540x960, not \"{}\"", size));
+    return options;
+}
+
+// Walks through the game by touch, and takes a picture at every stop.
+class Tour {
+public:
+    explicit Tour(const Options& options) : _folder(options.folder), _game(DriverOptionsFor(options.size)) {
+        auto& localization = Localization::current();
+        localization.Select(options.language);
+        if (localization.locales()[localization.selectedIndex()].code != options.language)
+            throw std::runtime_error(fmt::format("--language: there is no language \"{}\"", options.language));
+        std::filesystem::create_directories(_folder);
+    }
+
+    void Run() {
+        WriteSave();
+        _game.WaitForMenu();
+        Shoot("start");
+        VisitRewards();
+        VisitShops();
+        VisitEndlessScreen();
+        VisitPrompts();
+        if (!_game.errors().empty()) throw std::runtime_error("An error was logged: " + _game.errors().front());
+    }
+
+private:
+    // A player part of the way through the first chapter, who has something in every state to show.
+    static void WriteSave() {
+        auto& saved = Preferences::current();
+        int levelId = 0;
+        for (const int stars : {3, 3, 2, 3, 1, 3, 2}) saved.SetInt(SavedKeys::LevelResult(levelId++), stars);
+        saved.SetInt(SavedKeys::kLastLevel, levelId - 1);
+        saved.SetInt(SavedKeys::kCoins, 420);
+        saved.SetInt(SavedKeys::kDiamonds, 45);
+        saved.SetInt(SavedKeys::kBestResult, 215);
+        saved.SetString(SavedKeys::kLastRewardDate, "06/14/2030");
+        saved.SetInt(SavedKeys::kLastRewardId, 1);
+        for (const int slot : {0, 1, 2}) saved.SetInt(SavedKeys::TakenReward(slot), 1);
+        saved.SetInt(SavedKeys::FlagBought(1), 1);
+        saved.SetInt(SavedKeys::HeroUpgrade(0, UpgradeType::Attack), 1);
+        saved.SetInt(SavedKeys::HeroUpgrade(0, UpgradeType::Health), 3);
+        saved.SetInt(SavedKeys::HeroUpgrade(0, UpgradeType::Regeneration), std::numeric_limits<int>::max());
+    }
+
+    void VisitRewards() {
+        TapAndShoot({"Campaign"}, "daily_rewards");
+        TapAndShoot({"Double"}, "advertisement");
+        TapAndShoot({"AdClose", "DailyRewardsClose"}, "campaign");
+        TapAndShoot({"Rewards"}, "chapter_rewards");
+        Tap({"ChapterRewardsClose"});
+    }
+
+    void VisitShops() {
+        TapAndShoot({"CastleTab", "Flag5/Preview"}, "flags");
+        TapAndShoot({"CastlePopUpClose", "LordTab"}, "hero_cards");
+        TapAndShoot({"HeroUpgradesTab"}, "hero_upgrades");
+        TapAndShoot({"HeroPopUpClose", "HeroesTab"}, "generals_locked");
+        Preferences::current().SetInt(SavedKeys::LevelResult(9), 1);
+        TapAndShoot({"GeneralPopUpClose", "HeroesTab", "ViewGeneral2"}, "general_cards");
+        TapAndShoot({"GeneralUpgradesTab"}, "general_upgrades");
+        Tap({"GeneralPopUpClose", "CampaignBack"});
+    }
+
+    void VisitEndlessScreen() {
+        TapAndShoot({"Endless"}, "endless");
+        Tap({"EndlessBack"});
+    }
+
+    void VisitPrompts() {
+        Scene::current().Find<RatePopUpController>(Search::IncludeInactive)->TryShow();
+        Shoot("rating");
+        Tap({"Rate3", "Feedback"});
+        Ui::current().TypeText("The ram in level 7 is too quick for my archers.");
+        Shoot("feedback");
+        Tap({"RatePopUpClose"});
+
+        LocalAds& ads = LocalServices::current().ads;
+        AdConfiguration configuration = ads.configuration();
+        configuration.userAgreementUrl = configuration.privacyPolicyUrl = "https://example.org/";
+        ads.Configure(configuration);
+        ads.Initialize();
+        Shoot("privacy");
+        Tap({"PrivacyAccept"});
+        ads.OpenDebugView();
+        Shoot("advertisement_states");
+        Tap({"AdDebugViewClose"});
+    }
+
+    void Tap(std::initializer_list<std::string_view> widgets) {
+        for (const auto widget : widgets) {
+            _game.WaitFor(widget);
+            _game.Tap(widget);
+        }
+    }
+
+    void TapAndShoot(std::initializer_list<std::string_view> widgets, std::string_view name) {
+        Tap(widgets);
+        Shoot(name);
+    }
+
+    void Shoot(std::string_view name) {
+        constexpr float kSettlingTime = 0.6f;
+        _game.Run(kSettlingTime);
+        _game.Screenshot(_folder / fmt::format("{:02}_{}.png", ++_count, name));
+    }
+
+    std::filesystem::path _folder;
+    GameDriver _game;
+    int _count = 0;
+};
+
+const Command command("shots", "Writes a PNG of every screen and pop-up", [](CLI::App& app) {
+    const auto options = std::make_shared<Options>();
+    app.add_option("folder", options->folder)->required();
+    app.add_option("--size", options->size, "WIDTHxHEIGHT in pixels")->capture_default_str();
+    app.add_option("--language", options->language)->capture_default_str();
+    app.callback([options] { Tour(*options).Run(); });
+});
+
+}  // namespace
+}  // namespace playtest
