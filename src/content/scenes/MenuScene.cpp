@@ -1,6 +1,9 @@
 #include "content/scenes/MenuScene.h"
 
 #include "content/kit/Elements.h"
+#include "content/screens/SettingsScreen.h"
+#include "game/controllers/popups/MusicController.h"
+#include "game/controllers/popups/SoundController.h"
 #include "content/screens/menu/CastleScreen.h"
 #include "content/screens/menu/ChapterRewardsScreen.h"
 #include "content/screens/menu/DailyRewardsScreen.h"
@@ -16,9 +19,22 @@ namespace content {
 
 using namespace kit;
 
+namespace {
+
+// `Volume` is the controller that applies the player's setting to it.
+template <class Volume>
+AudioSource& AddSound(SceneObject& root, std::string name, AudioSourceFields fields) {
+    SceneObject& object = root.AddChild(std::move(name));
+    AudioSource& source = object.Add<AudioSource>(std::move(fields));
+    object.Add<Volume>(VolumeControllerFields{._audioSource = source});
+    return source;
+}
+
+}  // namespace
+
 void BuildMenuScene(SceneObject& root, const Catalog& catalog) {
-    AudioSource& click = root.AddChild("Click").Add<AudioSource>(AudioSourceFields{._clip = catalog.Sound("click"), ._volume = 0.7f});
-    root.AddChild("Music").Add<AudioSource>(AudioSourceFields{._clip = catalog.Sound("music_menu"), ._volume = 0.5f, ._loop = true, ._playOnActivate = true});
+    AudioSource& click = AddSound<SoundController>(root, "Click", {._clip = catalog.Sound("click"), ._volume = 0.7f});
+    AddSound<MusicController>(root, "Music", {._clip = catalog.Sound("music_menu"), ._volume = 0.5f, ._loop = true, ._playOnActivate = true});
 
     SceneObject& screens = AddCanvas(root, "Screens", Layer::Screen);
     SceneObject& popUps = AddCanvas(root, "PopUps", Layer::PopUps);
@@ -29,9 +45,9 @@ void BuildMenuScene(SceneObject& root, const Catalog& catalog) {
     MainMenuSceneControllerFields fields{._clickAudioSource = click,
                                          ._dailyRewardsController = AddDailyRewards(shops, catalog),
                                          ._currencyInfoController = wallet,
-                                         ._mainMenuController = AddStartPanel(screens),
+                                         ._mainMenuController = AddStartPanel(screens, catalog),
                                          ._bottomMenuController = AddBottomBar(screens),
-                                         ._settingPopUpController = nullptr,
+                                         ._settingPopUpController = AddSettingsPopUp(popUps),
                                          ._castlePopUpController = AddCastlePopUp(shops, catalog, wallet),
                                          ._heroUpgradePopUpController = AddHeroPopUp(shops, catalog),
                                          ._generalUpgradePopUpController = AddGeneralPopUp(shops, catalog),

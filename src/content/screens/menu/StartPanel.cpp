@@ -2,6 +2,7 @@
 
 #include "content/Identity.h"
 #include "content/screens/menu/MenuParts.h"
+#include "content/screens/menu/StrongholdView.h"
 
 namespace content {
 
@@ -19,8 +20,9 @@ void AddTitle(SceneObject& column) {
 
 }  // namespace
 
-MainMenuController& AddStartPanel(SceneObject& parent) {
+MainMenuController& AddStartPanel(SceneObject& parent, const Catalog& catalog) {
     SceneObject& panel = AddArea(parent, "StartPanel");
+    panel.AddChild("Stronghold").Add<StrongholdView>(catalog);
     AddGradient(panel, "TopShade", Across(Anchor::Top, -330, 660), kNavigate.lip.WithAlpha(0.9f), kNavigate.lip.WithAlpha(0));
     AddGradient(panel, "FootShade", Across(Anchor::Bottom, 300, 600), kInk.WithAlpha(0), kInk.WithAlpha(0.85f));
 

@@ -16,6 +16,7 @@
 #include "game/controllers/menu/LevelSelectorController.h"
 #include "game/controllers/menu/MainMenuController.h"
 #include "game/controllers/menu/RatePopUpController.h"
+#include "game/controllers/popups/SettingPopUpController.h"
 
 namespace Game {
 
@@ -26,7 +27,7 @@ struct MainMenuSceneControllerFields {
     Handle<MainMenuController> _mainMenuController;
     Handle<BottomMenuController> _bottomMenuController;
     Handle<LevelSelectorController> _levelSelectorController;
-    Handle<Component> _settingPopUpController;
+    Handle<SettingPopUpController> _settingPopUpController;
     Handle<CastlePopUpController> _castlePopUpController;
     Handle<HeroUpgradePopUpController> _heroUpgradePopUpController;
     Handle<GeneralUpgradePopUpController> _generalUpgradePopUpController;
