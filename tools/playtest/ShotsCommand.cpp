@@ -6,13 +6,19 @@
 #include "engine/ui/Ui.h"
 #include "game/controllers/menu/RatePopUpController.h"
 #include "game/data/SavedKeys.h"
+#include "game/managers/LevelManager.h"
+#include "game/utils/Hits.h"
 #include "playtest/Command.h"
 #include "support/GameDriver.h"
+#include "support/player/AutoPlayer.h"
 
 namespace playtest {
 namespace {
 
 using namespace support;
+
+constexpr float kPatience = 20;
+constexpr int kLethalDamage = 100'000;
 
 struct Options {
     std::filesystem::path folder;
@@ -26,7 +32,8 @@ DriverOptions DriverOptionsFor(const std::string& size) {
     int& width = options.engine.screenWidth;
     int& height = options.engine.screenHeight;
     char rest = 0;
-    if (std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < 1 || std::max(width, height) > kLargestSide)
+    if (std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < 1 ||
+        std::max(width, height) > kLargestSide)
         throw std::runtime_error(fmt::format("--size: expected WIDTHxHEIGHT, such as 540x960, not \"{}\"", size));
     return options;
 }
@@ -50,6 +57,9 @@ public:
         VisitShops();
         VisitEndlessScreen();
         VisitPrompts();
+        VisitTutorial();
+        VisitBattle();
+        VisitEndlessRun();
         if (!_game.errors().empty()) throw std::runtime_error("An error was logged: " + _game.errors().front());
     }
 
@@ -97,6 +107,11 @@ private:
     }
 
     void VisitPrompts() {
+        TapAndShoot({"Settings"}, "settings");
+        TapAndShoot({"Languages"}, "languages");
+        _game.Tap(Vec2(1));
+        Tap({"SettingsPopUpClose"});
+
         Scene::current().Find<RatePopUpController>(Search::IncludeInactive)->TryShow();
         Shoot("rating");
         Tap({"Rate3", "Feedback"});
@@ -116,6 +131,55 @@ private:
         Tap({"AdDebugViewClose"});
     }
 
+    void VisitTutorial() {
+        LevelManager::instance->LoadLevel(0);
+        _game.Step();
+        Save("loading");
+        _game.WaitForLevel();
+        Shoot("tutorial_moving");
+        AutoPlayer(_game).Play(4);
+        Shoot("tutorial_building");
+        TapAndShoot({"Pause"}, "pause");
+        Tap({"PauseMainMenu"});
+        _game.WaitForMenu();
+    }
+
+    void VisitBattle() {
+        _game.StartLevel(7);
+        AutoPlayer(_game).Play(45);
+        Shoot("battle");
+        FellHero("LosePopUp");
+        Shoot("defeat");
+
+        Tap({"LoseRetry"});
+        _game.WaitForLevel();
+        GameDriver::world().enemySpawner().enemyWaves.clear();
+        _game.RunUntil([] { return IsShown("WinReward"); }, kPatience, "the victory");
+        _game.Run(1.5f);
+        Shoot("victory");
+        _game.WaitFor("RouletteStop", kPatience);
+        Shoot("roulette");
+        Tap({"RouletteStop"});
+        _game.WaitFor("RouletteTake");
+        Shoot("roulette_prize");
+        Tap({"RouletteTake"});
+        _game.WaitForMenu();
+    }
+
+    void VisitEndlessRun() {
+        _game.StartEndlessMode();
+        AutoPlayer(_game).Play(45);
+        Shoot("endless_run");
+        FellHero("SurvivedPopUp");
+        Shoot("survived");
+        TapAndShoot({"SurvivedSkip"}, "survived_reward");
+    }
+
+    void FellHero(std::string_view popUp) {
+        QueueHit(GameDriver::world().heroEntity(), kLethalDamage);
+        _game.RunUntil([popUp] { return IsShown(popUp); }, kPatience, popUp);
+    }
+
     void Tap(std::initializer_list<std::string_view> widgets) {
         for (const auto widget : widgets) {
             _game.WaitFor(widget);
@@ -131,8 +195,10 @@ private:
     void Shoot(std::string_view name) {
         constexpr float kSettlingTime = 0.6f;
         _game.Run(kSettlingTime);
-        _game.Screenshot(_folder / fmt::format("{:02}_{}.png", ++_count, name));
+        Save(name);
     }
+
+    void Save(std::string_view name) { _game.Screenshot(_folder / fmt::format("{:02}_{}.png", ++_count, name)); }
 
     std::filesystem::path _folder;
     GameDriver _game;

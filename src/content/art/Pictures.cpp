@@ -27,19 +27,18 @@ View ComposePortrait(const ModelRef& model, float aspect) {
     return view;
 }
 
-    std::pair<Vec2, float> FrontLine(const Map& map, const std::vector<Vec2>& road) {
-        const auto arrived = [&map](Vec2 point) {
-            return glm::distance(point, map.castle) < 10 ||
-                   (map.rampart && glm::distance(point, map.rampart->gate) < 4);
-        };
-        for (std::size_t i = 1; i < road.size(); ++i) {
-            const Vec2 step = Normalized(road[i] - road[i - 1]);
-            for (Vec2 point = road[i - 1]; glm::dot(road[i] - point, step) > 0; point += step) {
-                if (arrived(point)) return {point, YawOf(step)};
-            }
+std::pair<Vec2, float> FrontLine(const Map& map, const std::vector<Vec2>& road) {
+    const auto arrived = [&map](Vec2 point) {
+        return glm::distance(point, map.castle) < 10 || (map.rampart && glm::distance(point, map.rampart->gate) < 4);
+    };
+    for (std::size_t i = 1; i < road.size(); ++i) {
+        const Vec2 step = Normalized(road[i] - road[i - 1]);
+        for (Vec2 point = road[i - 1]; glm::dot(road[i] - point, step) > 0; point += step) {
+            if (arrived(point)) return {point, YawOf(step)};
         }
-        return {road.back(), YawOf(map.castle - road.back())};
     }
+    return {road.back(), YawOf(map.castle - road.back())};
+}
 
 // The hero meets the first wave, which comes two abreast, where its road nears the stronghold.
 void AddArmies(Diorama& diorama, const LevelLayout& level, const UnitSettings& hero) {

@@ -1,12 +1,12 @@
 #include "content/scenes/BootScene.h"
 
+#include "content/screens/AdvertisementOverlay.h"
 #include "content/screens/TutorialScreen.h"
 #include "game/controllers/BootSceneController.h"
 #include "game/managers/AdvertisementManager.h"
 #include "game/managers/AnalyticsManager.h"
 #include "game/managers/ChapterRewardsManager.h"
 #include "game/managers/DailyRewardsManager.h"
-#include "content/screens/AdvertisementOverlay.h"
 #include "game/managers/GeneralUpgradeManager.h"
 #include "game/managers/HeroUpgradeManager.h"
 #include "game/managers/LevelManager.h"

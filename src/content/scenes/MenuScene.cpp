@@ -1,9 +1,8 @@
 #include "content/scenes/MenuScene.h"
 
 #include "content/kit/Elements.h"
+#include "content/kit/Sounds.h"
 #include "content/screens/SettingsScreen.h"
-#include "game/controllers/popups/MusicController.h"
-#include "game/controllers/popups/SoundController.h"
 #include "content/screens/menu/CastleScreen.h"
 #include "content/screens/menu/ChapterRewardsScreen.h"
 #include "content/screens/menu/DailyRewardsScreen.h"
@@ -14,6 +13,7 @@
 #include "content/screens/menu/StartPanel.h"
 #include "content/screens/menu/UnitCardsScreen.h"
 #include "game/controllers/menu/MainMenuSceneController.h"
+#include "game/controllers/popups/MusicController.h"
 
 namespace content {
 
@@ -21,20 +21,18 @@ using namespace kit;
 
 namespace {
 
-// `Volume` is the controller that applies the player's setting to it.
-template <class Volume>
-AudioSource& AddSound(SceneObject& root, std::string name, AudioSourceFields fields) {
-    SceneObject& object = root.AddChild(std::move(name));
-    AudioSource& source = object.Add<AudioSource>(std::move(fields));
-    object.Add<Volume>(VolumeControllerFields{._audioSource = source});
-    return source;
+void AddMusic(SceneObject& root, const Catalog& catalog) {
+    SceneObject& music = root.AddChild("Music");
+    AudioSource& source = music.Add<AudioSource>(AudioSourceFields{
+        ._clip = catalog.Sound("music_menu"), ._volume = 0.5f, ._loop = true, ._playOnActivate = true});
+    music.Add<MusicController>(VolumeControllerFields{._audioSource = source});
 }
 
 }  // namespace
 
 void BuildMenuScene(SceneObject& root, const Catalog& catalog) {
-    AudioSource& click = AddSound<SoundController>(root, "Click", {._clip = catalog.Sound("click"), ._volume = 0.7f});
-    AddSound<MusicController>(root, "Music", {._clip = catalog.Sound("music_menu"), ._volume = 0.5f, ._loop = true, ._playOnActivate = true});
+    AddMusic(root, catalog);
+    AudioSource& click = AddSound(root, catalog.Sound("click"), 0.7f);
 
     SceneObject& screens = AddCanvas(root, "Screens", Layer::Screen);
     SceneObject& popUps = AddCanvas(root, "PopUps", Layer::PopUps);
@@ -56,10 +54,8 @@ void BuildMenuScene(SceneObject& root, const Catalog& catalog) {
 
     SceneObject& safeArea = AddSafeArea(screens);
     fields._endlessModeRewardsController = AddEndlessModeScreen(safeArea, catalog);
-    fields._levelSelectorController = AddLevelSelector(safeArea, catalog, [&click, rewards = fields._chapterRewardsController] {
-        click.Play();
-        rewards->object().SetActive(true);
-    });
+    fields._levelSelectorController = AddLevelSelector(safeArea, catalog, fields._chapterRewardsController->object());
+    SoundClicks(root, click);
     root.Add<MainMenuSceneController>(fields);
 }
 

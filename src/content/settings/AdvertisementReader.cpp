@@ -17,7 +17,8 @@ std::string ReadLink(const DataNode& field) {
 
 AdvertisementManagerFields ReadAdvertisements(const std::filesystem::path& assets) {
     const auto file = DataNode::Load(assets / "settings" / "advertisements.yaml");
-    AdvertisementManagerFields fields{._interstitialAdTime = file["interstitialAdTime"].InRange(0.0f, kLargestNumber),
+    AdvertisementManagerFields fields{
+        ._interstitialAdTime = file["interstitialAdTime"].InRange(0.0f, kLargestNumber),
         ._interstitialAdLevels = file["interstitialAdLevels"].InRange(0.0f, kLargestNumber),
         ._userAgreementUrl = ReadLink(file["userAgreementUrl"]),
         ._privacyPolicyUrl = ReadLink(file["privacyPolicyUrl"]),

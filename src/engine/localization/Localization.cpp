@@ -45,7 +45,8 @@ std::string_view Localization::Text(std::string_view key) const {
 
 std::string Localization::Number(float value) const {
     auto text = fmt::format("{:g}", value);
-    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, Text("decimal_separator"));
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, Text("decimal_separator"));
     return text;
 }
 

@@ -14,7 +14,7 @@ std::string DateText(std::chrono::year_month_day date) {
     return fmt::format("{:02}/{:02}/{:04}", unsigned{date.month()}, unsigned{date.day()}, int{date.year()});
 }
 
-} // namespace
+}  // namespace
 
 void DailyRewardsManager::OnWake() {
     object().KeepAcrossScenes();
@@ -48,4 +48,4 @@ void DailyRewardsManager::OnTake(DailyRewardsSettings::Reward reward) {
     AnalyticsManager::instance->LogEarnVirtualCurrencyEvent("DailyRewards", reward.currencyType, reward.value, balance);
 }
 
-} // namespace Game
+}  // namespace Game

@@ -31,4 +31,4 @@ private:
     int _currentRewardId = 0;
 };
 
-} // namespace Game
+}  // namespace Game

@@ -7,7 +7,9 @@ using MenuNavigationTest = MenuTest;
 
 TEST_F(MenuNavigationTest, EveryPopUpReturnsToTheScreenThatOpenedIt) {
     const auto visitPopUps = [this](std::string_view screen, std::string_view otherScreen) {
-        for (const auto& [tab, close] : {std::pair{"CastleTab", "CastlePopUpClose"}, {"LordTab", "HeroPopUpClose"}, {"HeroesTab", "GeneralPopUpClose"}}) {
+        for (const auto& [tab, close] : {std::pair{"CastleTab", "CastlePopUpClose"},
+                                         {"LordTab", "HeroPopUpClose"},
+                                         {"HeroesTab", "GeneralPopUpClose"}}) {
             Tap({tab, close});
             EXPECT_TRUE(IsShown(screen)) << tab;
             EXPECT_FALSE(IsShown(otherScreen)) << tab;
@@ -25,7 +27,8 @@ TEST_F(MenuNavigationTest, EveryPopUpReturnsToTheScreenThatOpenedIt) {
 
 TEST_F(MenuNavigationTest, TheSelectorReachesOnlyWhatHasBeenWon) {
     OpenCampaign();
-    for (const auto* arrow : {"LevelPrevious", "LevelNext", "ChapterPrevious", "ChapterNext"}) EXPECT_FALSE(IsEnabled(arrow)) << arrow;
+    for (const auto* arrow : {"LevelPrevious", "LevelNext", "ChapterPrevious", "ChapterNext"})
+        EXPECT_FALSE(IsEnabled(arrow)) << arrow;
 
     WinLevels(11);
     Tap({"CampaignBack"});
@@ -51,7 +54,10 @@ TEST_F(MenuNavigationTest, TheSelectorSurvivesTheCampaignsEndAndImpossibleSaves)
         int level, chapter;
         const char* caption;
         bool playable;
-    } cases[] = {{50, 5, "Level 51", false}, {20, 1, "Level 20", true}, {-7, -3, "Level 1", true}, {0, std::numeric_limits<int>::max(), "Level 51", false}};
+    } cases[] = {{50, 5, "Level 51", false},
+                 {20, 1, "Level 20", true},
+                 {-7, -3, "Level 1", true},
+                 {0, std::numeric_limits<int>::max(), "Level 51", false}};
 
     for (const auto& [level, chapter, caption, playable] : cases) {
         saved().SetInt(SavedKeys::kLastLevel, level);
@@ -81,7 +87,8 @@ TEST_F(MenuNavigationTest, TheEndlessScreenShowsTheBestTimeAndStartsARun) {
 
     EXPECT_EQ(TextOf("BestTime"), "Best time: 2:05");
     int ticks = 0;
-    WidgetNamed("Ladder").Walk(Search::ActiveOnly, [&](const SceneObject& object) { ticks += object.name() == "check"; });
+    WidgetNamed("Ladder").Walk(Search::ActiveOnly,
+                               [&](const SceneObject& object) { ticks += object.name() == "check"; });
     EXPECT_EQ(ticks, std::ranges::count_if(rewards, [](const auto& reward) { return reward.time <= 125; }));
 
     Tap({"EndlessPlay"});

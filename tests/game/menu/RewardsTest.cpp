@@ -21,7 +21,8 @@ protected:
 TEST_F(RewardsTest, TheStreakClimbsForFiveDaysStaysThereAndBreaksAtAGap) {
     const sys_days first = 2031y / December / 29;
     int wealth = 0;
-    for (const auto& [daysLater, day] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {7, 0}, {8, 1}, {6, 0}}) {
+    for (const auto& [daysLater, day] :
+         {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {7, 0}, {8, 1}, {6, 0}}) {
         SCOPED_TRACE(daysLater);
         ComeBackOn(first + days(daysLater));
         Tap({fmt::format("TakeDay{}", day)});

@@ -54,7 +54,8 @@ ModelRenderer& AddFlagStand(SceneObject& panel, const Catalog& catalog) {
     constexpr int kPixels = 384;
     const ModelRef model = catalog.art.model("props/flag_stand");
     const Vec3 centre = model->bounds().center() * Vec3(0, 1, 0);
-    const Viewpoint viewpoint = Viewpoint::LookingAt(centre + Vec3(0, 0.5f, -2.5f) * model->bounds().size().y, centre, 26);
+    const Viewpoint viewpoint =
+        Viewpoint::LookingAt(centre + Vec3(0, 0.5f, -2.5f) * model->bounds().size().y, centre, 26);
 
     SceneObject& showcase = AddShowcase(panel, "Showcase", At(Anchor::Top, {-226, -324}, Vec2(440)));
     SceneObject& stand = showcase.AddChild("FlagStand");
@@ -78,18 +79,21 @@ SceneObject& AddStatus(SceneObject& panel, std::string name, const std::string& 
 CastlePopUpController& AddCastlePopUp(SceneObject& parent, const Catalog& catalog, CurrencyInfoController& wallet) {
     const PopUp popUp = AddMenuPopUp(parent, "CastlePopUp", 1480, "menu_flags");
     SceneObject& panel = popUp.panel;
-    Grid& list = AddScrollList(panel, "Flags", Inset(30, 44, 30, 572), {._cellSize = kButtonSize, ._spacing = Vec2(14), ._columnCount = 4});
+    Grid& list = AddScrollList(panel, "Flags", Inset(30, 44, 30, 572),
+                               {._cellSize = kButtonSize, ._spacing = Vec2(14), ._columnCount = 4});
 
     auto& flags = panel.Add<FlagsPopUpController>(FlagsPopUpControllerFields{
         ._buttonInstance = BuildFlagButton,
         ._content = list.object(),
         ._gameSettings = &catalog.game,
-        ._selectedFlag = AddFlagPicture(panel, At(Anchor::Top, {232, -246}, {426, 284}), catalog.game.flagsSettings.texture),
+        ._selectedFlag =
+            AddFlagPicture(panel, At(Anchor::Top, {232, -246}, {426, 284}), catalog.game.flagsSettings.texture),
         ._meshRenderer = AddFlagStand(panel, catalog),
         ._currencyInfoController = wallet,
         ._selectedIcon = AddStatus(panel, "FlagFlown", "check", "menu_selected"),
         ._previewIcon = AddStatus(panel, "FlagPreviewed", "eye", "menu_preview")});
-    return popUp.root.Add<CastlePopUpController>(CastlePopUpControllerFields{._closeButton = popUp.closeButton, ._flagsPopUpController = flags});
+    return popUp.root.Add<CastlePopUpController>(
+        CastlePopUpControllerFields{._closeButton = popUp.closeButton, ._flagsPopUpController = flags});
 }
 
 }  // namespace content

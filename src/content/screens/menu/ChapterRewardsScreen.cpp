@@ -14,7 +14,7 @@ ChapterRewardsCardController& AddCard(SceneObject& grid, int rewardId, CurrencyT
     SceneObject& card = AddWell(grid, fmt::format("Reward{}", rewardId), At(Vec2(0), kCardSize)).object();
     SceneObject& borders = AddOutlinedBox(card, "Borders", kWholeParent, Color::Hex(0xfffaf0), 32).object();
     AddIcon(card, "star", At(Anchor::Top, {-70, -46}, Vec2(54)));
-    AddIcon(card, IconOf(currency), At({0, 44}, Vec2(116)));
+    AddIcon(card, IconOf(currency), At({0, 50}, Vec2(108)));
 
     const Placement foot = At(Anchor::Bottom, {0, 62}, Vec2(80));
     return card.Add<ChapterRewardsCardController>(ChapterRewardsCardControllerFields{
@@ -22,7 +22,7 @@ ChapterRewardsCardController& AddCard(SceneObject& grid, int rewardId, CurrencyT
         ._borders = borders,
         ._canvasGroup = card.Add<CanvasGroup>(),
         ._title = AddLabel(card, "Stars", At(Anchor::Top, {28, -48}, {140, 56}), {.size = 42, .color = kInk}),
-        ._rewardValue = AddLabel(card, "Amount", At({0, -34}, {240, 64}), {.size = 54}),
+        ._rewardValue = AddLabel(card, "Amount", At({0, -34}, {240, 64}), {.size = 54, .color = kInk}),
         ._takenIcon = AddIcon(card, "check", foot).object(),
         ._takeButton = AddButton(card, fmt::format("TakeReward{}", rewardId), At(Anchor::Bottom, {0, 62}, {244, 92}),
                                  {.tone = kConfirm, .key = "menu_take"}),
@@ -54,7 +54,8 @@ ChapterRewardsController& AddChapterRewards(SceneObject& parent, const Catalog& 
         ._closeButton = popUp.closeButton,
         ._previousChapterButton = arrows.previous,
         ._nextChapterButton = arrows.next,
-        ._chapterText = AddLabel(popUp.panel, "RewardsChapter", At(Anchor::Top, {0, -152}, {520, 100}), {.size = 72, .color = kInk}),
+        ._chapterText = AddLabel(popUp.panel, "RewardsChapter", At(Anchor::Top, {0, -152}, {520, 100}),
+                                 {.size = 72, .color = kInk}),
         ._chapterLocalizedString = {"menu_chapter"},
         ._progressPointsActiveColor = kGold,
         ._progressPointsNotActiveColor = kDisabled.face};
@@ -63,7 +64,8 @@ ChapterRewardsController& AddChapterRewards(SceneObject& parent, const Catalog& 
     Grid& grid = AddGrid(popUp.panel, "Cards", At(Anchor::Top, {0, -344}, Vec2(0)).PivotedAt(Anchor::Top),
                          {._cellSize = kCardSize, ._spacing = Vec2(20), ._columnCount = 3});
     for (int rewardId = 0; rewardId < std::ssize(fields._cards); ++rewardId)
-        fields._cards[rewardId] = AddCard(grid.object(), rewardId, catalog.chapterRewards.rewards[rewardId].currencyType);
+        fields._cards[rewardId] =
+            AddCard(grid.object(), rewardId, catalog.chapterRewards.rewards[rewardId].currencyType);
     return popUp.root.Add<ChapterRewardsController>(std::move(fields));
 }
 

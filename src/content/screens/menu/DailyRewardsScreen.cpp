@@ -45,11 +45,13 @@ Card AddCard(SceneObject& panel, int day, bool last, CurrencyType currency) {
 
 DailyRewardsController& AddDailyRewards(SceneObject& parent, const Catalog& catalog) {
     const PopUp popUp = AddMenuPopUp(parent, "DailyRewards", 1310, "menu_daily");
-    AddLabel(popUp.panel, "Hint", Across(Anchor::Top, -128, 64, 50), {.key = "menu_daily_hint", .size = 42, .color = kInk});
+    AddLabel(popUp.panel, "Hint", Across(Anchor::Top, -128, 64, 50),
+             {.key = "menu_daily_hint", .size = 42, .color = kInk});
 
     Button& doubleButton = AddButton(popUp.panel, "Double", At(Anchor::Bottom, {0, 136}, {600, 140}),
                                      {.tone = kReward, .icon = "video", .key = "menu_double"});
-    Image& badge = AddOutlinedBox(doubleButton.object(), "Badge", At(Anchor::TopRight, {-6, -18}, Vec2(112)), kDanger.face, Shape::kRound);
+    Image& badge = AddOutlinedBox(doubleButton.object(), "Badge", At(Anchor::TopRight, {-6, -18}, Vec2(112)),
+                                  kDanger.face, Shape::kRound);
     AddLabel(badge.object(), "Factor", kWholeParent, {.text = "x2", .size = 54});
 
     DailyRewardsControllerFields fields{._closeButton = popUp.closeButton,

@@ -11,24 +11,31 @@ namespace {
 constexpr float kLadderHeight = 760;
 
 // A rung at its time's height, with a plate to one side (-1 or 1).
-EndlessModeRewardItemController& AddItem(SceneObject& ladder, const EndlessModeSettings::Reward& reward, float height, float side) {
+EndlessModeRewardItemController& AddItem(SceneObject& ladder, const EndlessModeSettings::Reward& reward, float height,
+                                         float side) {
     SceneObject& item = AddArea(ladder, "Threshold", At(Anchor::Bottom, {0, height}, Vec2(0)));
     AddBox(item, "Rung", At({side * 50, 0}, {100, 10}), kInk);
     AddOutlinedBox(item, "Mark", At(Vec2(0), Vec2(64)), kPanel, Shape::kRound);
 
-    SceneObject& plate = AddOutlinedBox(item, "Plate", At({side * 230, 0}, {310, 132}), Color::Hex(0xfffaf0), 30).object();
+    SceneObject& plate =
+        AddOutlinedBox(item, "Plate", At({side * 230, 0}, {310, 132}), Color::Hex(0xfffaf0), 30).object();
     AddIcon(plate, IconOf(reward.currencyType), At(Anchor::Left, {70, 0}, Vec2(96)));
     AddIcon(plate, "clock", At({0, 31}, Vec2(40)));
     AddLabel(plate, "Time", At({84, 31}, {116, 48}),
-             {.text = fmt::format("{}:{:02}", reward.time / 60, reward.time % 60), .size = 38, .color = kInk, .align = TextAlign::Left});
-    AddLabel(plate, "Amount", At({62, -23}, {164, 64}), {.text = fmt::format("x{}", reward.value), .size = 54, .align = TextAlign::Left});
+             {.text = fmt::format("{}:{:02}", reward.time / 60, reward.time % 60),
+              .size = 38,
+              .color = kInk.WithAlpha(0.7f),
+              .align = TextAlign::Left});
+    AddLabel(plate, "Amount", At({62, -23}, {164, 64}),
+             {.text = fmt::format("x{}", reward.value), .size = 54, .color = kInk, .align = TextAlign::Left});
 
     return item.Add<EndlessModeRewardItemController>(
         EndlessModeRewardItemControllerFields{._checkedIcon = AddIcon(item, "check", At({4, 4}, Vec2(80))).object()});
 }
 
 void AddLadder(SceneObject& panel, EndlessModeRewardsControllerFields& fields) {
-    fields._filler = AddProgressBar(panel, "Ladder", At(Anchor::Bottom, {0, 70 + kLadderHeight / 2}, {44, kLadderHeight}));
+    fields._filler =
+        AddProgressBar(panel, "Ladder", At(Anchor::Bottom, {0, 70 + kLadderHeight / 2}, {44, kLadderHeight}));
     fields._filler->setFillKind(FillKind::Vertical);
 
     const auto& rewards = fields._endlessModeSettings->rewards;
@@ -53,7 +60,8 @@ EndlessModeRewardsController& AddEndlessModeScreen(SceneObject& parent, const Ca
 
     EndlessModeRewardsControllerFields fields{
         ._backButton = AddBackButton(screen, "EndlessBack"),
-        ._playButton = AddButton(screen, "EndlessPlay", At({0, -580}, {512, 172}), {.tone = kConfirm, .key = "menu_play", .textSize = 92}),
+        ._playButton = AddButton(screen, "EndlessPlay", At({0, -580}, {512, 172}),
+                                 {.tone = kConfirm, .key = "menu_play", .textSize = 92}),
         ._bestResultText = AddLabel(record, "BestTime", Inset(120, 0, 60, 0), {.size = 54, .color = kInk}),
         ._bestResultLocalizedString = {"menu_best_time"},
         ._endlessModeSettings = &catalog.endlessMode};

@@ -20,7 +20,8 @@ void AddChapterHeader(SceneObject& screen, LevelSelectorControllerFields& fields
     fields._progressValue = AddLabel(track, "ChapterStars", kWholeParent, {.size = 42});
     AddIcon(track, "star", At(Anchor::Left, {10, 3}, Vec2(104)));
 
-    fields._rewardsButton = AddButton(screen, "Rewards", At({334, 566}, {132, 126}), {.tone = kReward, .icon = "chest"});
+    fields._rewardsButton =
+        AddButton(screen, "Rewards", At({334, 566}, {132, 126}), {.tone = kReward, .icon = "chest"});
     fields._rewardsCount = AddBadge(fields._rewardsButton->object(), "RewardsBadge");
     fields._rewardsInfo = fields._rewardsCount->object().parent();
 }
@@ -44,7 +45,8 @@ void AddLevelCard(SceneObject& screen, LevelSelectorControllerFields& fields) {
     const float shown = kPictureSize.y / kPictureSize.x;
     fields._levelPicture->setUvRect({0, (1 - shown) / 2, 1, shown});
 
-    SceneObject& seal = AddOutlinedBox(card, "Seal", At(Anchor::TopLeft, {74, -74}, Vec2(128)), kPanel, Shape::kRound).object();
+    SceneObject& seal =
+        AddOutlinedBox(card, "Seal", At(Anchor::TopLeft, {74, -74}, Vec2(128)), kPanel, Shape::kRound).object();
     fields._levelIcon = AddIcon(seal, "sword", Inset(20));
     fields._levelIcons = {Icon("sword"), Icon("enemy"), Icon("skull")};
 
@@ -58,21 +60,22 @@ void AddLevelCard(SceneObject& screen, LevelSelectorControllerFields& fields) {
 
 }  // namespace
 
-LevelSelectorController& AddLevelSelector(SceneObject& parent, const Catalog& catalog, std::function<void()> openRewards) {
+LevelSelectorController& AddLevelSelector(SceneObject& parent, const Catalog& catalog, SceneObject& rewards) {
     SceneObject& screen = AddColumn(parent, "LevelSelector", false);
     LevelSelectorControllerFields fields{
         ._backButton = AddBackButton(screen, "CampaignBack"),
         ._gameSettings = &catalog.game,
         ._chaptersLocalizedString = {"menu_chapter"},
         ._levelsLocalizedString = {"menu_level"},
-        ._playButton = AddButton(screen, "Play", At({0, -580}, {512, 172}), {.tone = kConfirm, .key = "menu_play", .textSize = 92}),
+        ._playButton = AddButton(screen, "Play", At({0, -580}, {512, 172}),
+                                 {.tone = kConfirm, .key = "menu_play", .textSize = 92}),
         ._drawLevel = [&catalog](int levelId) { return LevelPicture(catalog, levelId); }};
     AddChapterHeader(screen, fields);
     AddLevelCard(screen, fields);
 
-    fields._rewardsButton->click.Bind([&screen, openRewards = std::move(openRewards)] {
+    fields._rewardsButton->click.Bind([&screen, &rewards] {
         screen.SetActive(false);
-        openRewards();
+        rewards.SetActive(true);
     });
     return screen.Add<LevelSelectorController>(std::move(fields));
 }

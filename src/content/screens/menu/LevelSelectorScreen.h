@@ -6,7 +6,7 @@
 
 namespace content {
 
-// Its chest hides it and calls `openRewards`.
-LevelSelectorController& AddLevelSelector(SceneObject& parent, const Catalog& catalog, std::function<void()> openRewards);
+// Its chest leads to the `rewards` screen.
+LevelSelectorController& AddLevelSelector(SceneObject& parent, const Catalog& catalog, SceneObject& rewards);
 
 }  // namespace content

@@ -1,13 +1,13 @@
 #include "content/screens/menu/MenuParts.h"
 
-
 namespace content {
 
 using namespace kit;
 
 SceneObject& AddColumn(SceneObject& parent, std::string name, bool active) {
     constexpr float kWidth = 1080;
-    return AddArea(parent, std::move(name), {Anchor::Bottom, Anchor::Top, Anchor::Centre, Vec2(0), {kWidth, 0}}, active);
+    return AddArea(parent, std::move(name), {Anchor::Bottom, Anchor::Top, Anchor::Centre, Vec2(0), {kWidth, 0}},
+                   active);
 }
 
 PopUp AddMenuPopUp(SceneObject& parent, const std::string& name, float height, const std::string& titleKey) {

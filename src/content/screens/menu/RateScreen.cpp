@@ -31,21 +31,25 @@ RatePopUpController& AddRatePopUp(SceneObject& parent) {
     const PopUp popUp = AddPopUp(parent, "RatePopUp", {940, 1020}, "menu_rate");
     popUp.CloseOnClick();
     SceneObject& panel = popUp.panel;
-    AddLabel(panel, "Question", Across(Anchor::Top, -150, 80, 50), {.key = "menu_rate_question", .size = 56, .color = kInk});
+    AddLabel(panel, "Question", Across(Anchor::Top, -150, 80, 50),
+             {.key = "menu_rate_question", .size = 56, .color = kInk});
 
     // The form, when it opens, covers both of these.
     const Placement form = At(Anchor::Top, {0, -610}, {840, 400});
     SceneObject& showcase = AddShowcase(panel, "Showcase", form);
     AddIcon(showcase, "castle", At(Vec2(0), Vec2(300)));
-    for (const float side : {-1.0f, 1.0f}) AddIcon(showcase, "banner", At({side * 260, -30}, Vec2(190))).object().setLocalScale({side, 1, 1});
-    AddLabel(panel, "Hint", At(Anchor::Bottom, {0, 112}, {460, 60}), {.key = "menu_rate_hint", .size = 42, .color = kInk});
+    for (const float side : {-1.0f, 1.0f})
+        AddIcon(showcase, "banner", At({side * 260, -30}, Vec2(190))).object().setLocalScale({side, 1, 1});
+    AddLabel(panel, "Hint", At(Anchor::Bottom, {0, 112}, {460, 60}),
+             {.key = "menu_rate_hint", .size = 42, .color = kInk});
 
     TextField& feedback = AddTextField(panel, "Feedback", form, "menu_feedback", kFeedbackLimit);
     RatePopUpControllerFields fields{
         ._productName = kProductName,
         ._applicationId = kApplicationId,
         ._inputField = feedback,
-        ._sendButton = AddButton(panel, "Send", At(Anchor::Bottom, {0, 112}, {500, 132}), {.tone = kConfirm, .icon = "mail", .key = "menu_send"}),
+        ._sendButton = AddButton(panel, "Send", At(Anchor::Bottom, {0, 112}, {500, 132}),
+                                 {.tone = kConfirm, .icon = "mail", .key = "menu_send"}),
         ._inputLimit = AddLabel(feedback.object(), "FeedbackLength", At(Anchor::BottomRight, {-96, -30}, {160, 44}),
                                 {.size = 34, .color = kInk, .align = TextAlign::Right})};
     for (int rating = 1; rating <= kStarCount; ++rating) fields._stars.emplace_back(AddStar(popUp.root, panel, rating));

@@ -23,7 +23,8 @@ void AddTitle(SceneObject& column) {
 MainMenuController& AddStartPanel(SceneObject& parent, const Catalog& catalog) {
     SceneObject& panel = AddArea(parent, "StartPanel");
     panel.AddChild("Stronghold").Add<StrongholdView>(catalog);
-    AddGradient(panel, "TopShade", Across(Anchor::Top, -330, 660), kNavigate.lip.WithAlpha(0.9f), kNavigate.lip.WithAlpha(0));
+    AddGradient(panel, "TopShade", Across(Anchor::Top, -330, 660), kNavigate.lip.WithAlpha(0.9f),
+                kNavigate.lip.WithAlpha(0));
     AddGradient(panel, "FootShade", Across(Anchor::Bottom, 300, 600), kInk.WithAlpha(0), kInk.WithAlpha(0.85f));
 
     SceneObject& column = AddColumn(AddSafeArea(panel), "Column");
@@ -33,7 +34,8 @@ MainMenuController& AddStartPanel(SceneObject& parent, const Catalog& catalog) {
                                      {.tone = kConfirm, .icon = "sword", .key = "menu_campaign"}),
         ._endlessModeButton = AddButton(column, "Endless", At(Anchor::Bottom, {0, 195}, {680, 150}),
                                         {.tone = kReward, .icon = "infinity", .key = "menu_endless"}),
-        ._settingsButton = AddButton(column, "Settings", At(Anchor::TopRight, {-92, -90}, Vec2(120)), {.icon = "settings"})});
+        ._settingsButton =
+            AddButton(column, "Settings", At(Anchor::TopRight, {-92, -90}, Vec2(120)), {.icon = "settings"})});
 }
 
 }  // namespace content

@@ -9,13 +9,13 @@ namespace {
 
 constexpr std::size_t kShownLevelId = 9;
 
-constexpr Lens kLens{.fieldOfView = 40, .focus = 60};
+constexpr Lens kLens{.fieldOfView = 40, .focus = 66};
 constexpr float kPitch = 31;
 constexpr float kYaw = -12;
 constexpr float kDriftDegrees = 9;
 constexpr float kDriftPeriod = 36;
 // From the gate to the point that the camera looks at.
-constexpr Vec3 kAim{0, 2.5f, 4};
+constexpr Vec3 kAim{0, 3, 5};
 
 constexpr Vec2 kRankSpacing{2.1f, 2.6f};
 constexpr float kFirstRankDistance = 6.2f;
@@ -24,7 +24,8 @@ constexpr float kFirstRankDistance = 6.2f;
 std::vector<std::vector<const UnitSettings*>> Ranks(const Catalog& catalog) {
     std::vector<const UnitSettings*> soldiers;
     for (const auto type : {BuildingType::Barack, BuildingType::Archery}) {
-        for (const auto& entry : catalog.building(type).soldierProductionSettings) soldiers.push_back(entry.unitSettings);
+        for (const auto& entry : catalog.building(type).soldierProductionSettings)
+            soldiers.push_back(entry.unitSettings);
     }
     const auto middle = soldiers.begin() + std::ssize(soldiers) / 2;
     soldiers.insert(middle, catalog.game.generals.begin(), catalog.game.generals.end());

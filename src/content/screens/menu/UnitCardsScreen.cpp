@@ -2,7 +2,6 @@
 
 #include "content/art/Pictures.h"
 #include "content/screens/menu/MenuParts.h"
-#include "engine/ui/CanvasGroup.h"
 
 namespace content {
 
@@ -46,7 +45,8 @@ public:
     PopUpBuilder(SceneObject& parent, const Catalog& catalog, const Roster& roster)
         : popUp(AddMenuPopUp(parent, roster.name + "PopUp", HeightFor(roster), roster.titleKey)),
           fields{._closeButton = popUp.closeButton, ._gameSettings = &catalog.game, ._unlockSettings = &roster.prices},
-          _name(roster.name) {
+          _name(roster.name),
+          _tabs(AddArea(popUp.panel, "Tabs")) {
         AddPreview();
         fields._attackValue = AddValue(0, UpgradeType::Attack);
         fields._healthValue = AddValue(1, UpgradeType::Health);
@@ -55,8 +55,9 @@ public:
         SceneObject& cards = AddPage("Cards");
         for (const UnitSettings* unit : roster.units) AddCard(cards, *unit, Portrait(catalog, *unit));
         SceneObject& upgrades = AddPage("Upgrades");
-        for (const UpgradeType type : roster.upgrades.availableUpgrades) AddUpgrade(upgrades, type, roster.upgrades.maxLevel);
-        AddTabs(cards, upgrades);
+        for (const UpgradeType type : roster.upgrades.availableUpgrades)
+            AddUpgrade(upgrades, type, roster.upgrades.maxLevel);
+        AddTabs(*cards.parent(), *upgrades.parent());
     }
 
     PopUp popUp;
@@ -83,34 +84,37 @@ private:
         const float y = -172 - 152 * static_cast<float>(row);
         SceneObject& well = AddWell(popUp.panel, "Value", At(Anchor::Top, {232, y}, {428, 136})).object();
         AddIcon(well, icon, At(Anchor::Left, {72, 0}, Vec2(96)));
-        AddLabel(well, "Name", Inset(140, 76, 16, 10), {.key = key, .size = 36, .color = kInk, .align = TextAlign::Left});
-        return AddLabel(well, fmt::format("{}{}", _name, NameOf(type)), Inset(140, 10, 16, 54), {.size = 64, .align = TextAlign::Left});
+        AddLabel(well, "Name", Inset(140, 76, 16, 10),
+                 {.key = key, .size = 36, .color = kInk, .align = TextAlign::Left});
+        return AddLabel(well, fmt::format("{}{}", _name, NameOf(type)), Inset(140, 10, 16, 54),
+                        {.size = 64, .color = kInk, .align = TextAlign::Left});
     }
 
+    // Returns the page's grid of rows.
     SceneObject& AddPage(std::string name) {
-        return AddGrid(popUp.panel, std::move(name), At(Anchor::Top, {0, -700}, Vec2(0)).PivotedAt(Anchor::Top),
-                       {._cellSize = kRowSize, ._spacing = Vec2(kRowGap)}).object();
+        return AddGrid(AddArea(popUp.panel, std::move(name)), "Rows",
+                       At(Anchor::Top, {0, -700}, Vec2(0)).PivotedAt(Anchor::Top),
+                       {._cellSize = kRowSize, ._spacing = Vec2(kRowGap)})
+            .object();
+    }
+
+    // The tab of the page that shows is covered by a golden twin, which belongs to that page and so comes and goes with
+    // it.
+    Button& AddTab(SceneObject& page, float x, const std::string& icon, const std::string& key) {
+        const Placement place = At(Anchor::Top, {x, -622}, {438, 112});
+        AddButton(page, "CurrentTab", place, {.tone = kReward, .icon = icon, .key = key});
+        return AddButton(_tabs, _name + page.name() + "Tab", place, {.icon = icon, .key = key});
     }
 
     void AddTabs(SceneObject& cards, SceneObject& upgrades) {
-        const auto addTab = [this](const std::string& name, float x, const char* icon, const char* key) -> Button& {
-            return AddButton(popUp.panel, _name + name, At(Anchor::Top, {x, -622}, {438, 112}), {.icon = icon, .key = key});
+        const auto turnOver = [&cards, &upgrades] {
+            upgrades.SetActive(cards.active());
+            cards.SetActive(!cards.active());
         };
-        Button& cardsTab = addTab("CardsTab", -227, "helmet", "menu_choose");
-        Button& upgradesTab = addTab("UpgradesTab", 227, "upgrade", "menu_upgrades");
-        fields._upgradesTabButton = upgradesTab;
-
-        const auto turnTo = [&cards, &upgrades, &cardsLook = cardsTab.object().Add<CanvasGroup>(),
-                             &upgradesLook = upgradesTab.object().Add<CanvasGroup>()](const SceneObject& page) {
-            constexpr float kIdleTab = 0.5f;
-            cards.SetActive(&page == &cards);
-            upgrades.SetActive(&page == &upgrades);
-            cardsLook.setAlpha(cards.active() ? 1 : kIdleTab);
-            upgradesLook.setAlpha(upgrades.active() ? 1 : kIdleTab);
-        };
-        cardsTab.click.Bind([turnTo, &cards] { turnTo(cards); });
-        upgradesTab.click.Bind([turnTo, &upgrades] { turnTo(upgrades); });
-        turnTo(cards);
+        upgrades.SetActive(false);
+        AddTab(cards, -227, "helmet", "menu_choose").click.Bind(turnOver);
+        fields._upgradesTabButton = AddTab(upgrades, 227, "upgrade", "menu_upgrades");
+        fields._upgradesTabButton->click.Bind(turnOver);
     }
 
     void AddCard(SceneObject& page, const UnitSettings& unit, TextureRef portrait) {
@@ -119,17 +123,26 @@ private:
         Button& view = AddTouchArea(card, named("View"), Inset(0, 0, 280, 0));
 
         SceneObject& showcase = AddShowcase(card, "Showcase", At(Anchor::Left, {93, 0}, Vec2(162)));
-        RawImage& figure = AddArea(showcase, "Figure", Inset(4)).Add<RawImage>(RawImageFields{._texture = std::move(portrait)});
-        AddLabel(card, "Name", Inset(194, 112, 280, 12), {.key = "unit_" + unit.name, .size = 50, .color = kInk, .align = TextAlign::Left});
+        RawImage& figure =
+            AddArea(showcase, "Figure", Inset(4)).Add<RawImage>(RawImageFields{._texture = std::move(portrait)});
+        AddLabel(card, "Name", Inset(194, 112, 280, 12),
+                 {.key = "unit_" + unit.name, .size = 50, .color = kInk, .align = TextAlign::Left});
         AddLabel(card, "Story", Inset(194, 14, 276, 78),
-                 {.key = "unit_" + unit.name + "_story", .size = 33, .color = kInk.WithAlpha(0.75f), .align = TextAlign::TopLeft, .wrap = true});
+                 {.key = "unit_" + unit.name + "_story",
+                  .size = 33,
+                  .color = kInk.WithAlpha(0.75f),
+                  .align = TextAlign::TopLeft,
+                  .wrap = true});
 
         Button& buy = AddButton(card, named("Buy"), kRowButton, {.tone = kReward});
-        Button& select = AddButton(card, named("Select"), kRowButton, {.tone = kConfirm, .key = "menu_select", .textSize = 46});
+        Button& select =
+            AddButton(card, named("Select"), kRowButton, {.tone = kConfirm, .key = "menu_select", .textSize = 46});
         // This lies over the select button.
-        SceneObject& selected = AddBox(card, "Selected", kRowButton, kWell).object();
+        SceneObject& selected =
+            AddBox(card, "Selected", At(Anchor::Right, kRowButton.position, kRowButton.size + 12.0f), kWell).object();
         AddIcon(selected, "check", At({0, 22}, Vec2(76)));
-        AddLabel(selected, "Caption", Across(Anchor::Bottom, 18, 44), {.key = "menu_selected", .size = 36, .color = kInk});
+        AddLabel(selected, "Caption", Across(Anchor::Bottom, 18, 44),
+                 {.key = "menu_selected", .size = 36, .color = kInk});
 
         fields._cards.emplace_back(card.Add<HeroCardController>(HeroCardControllerFields{
             ._selectedIcon = selected,
@@ -145,13 +158,16 @@ private:
         const auto [icon, key] = LookOf(type);
         SceneObject& row = AddWell(page, "Upgrade", At(Vec2(0), kRowSize)).object();
         AddIcon(row, icon, At(Anchor::Left, {93, 0}, Vec2(124)));
-        AddLabel(row, "Name", Inset(194, 100, 280, 18), {.key = key, .size = 50, .color = kInk, .align = TextAlign::Left});
+        AddLabel(row, "Name", Inset(194, 100, 280, 18),
+                 {.key = key, .size = 50, .color = kInk, .align = TextAlign::Left});
 
         Button& buy = AddButton(row, fmt::format("Upgrade{}{}", _name, NameOf(type)), kRowButton, {.tone = kConfirm});
-        UpgradeButtonControllerFields upgrade{._type = type, ._costValue = AddPrice(buy, CurrencyType::Coin), ._buyButton = buy};
+        UpgradeButtonControllerFields upgrade{
+            ._type = type, ._costValue = AddPrice(buy, CurrencyType::Coin), ._buyButton = buy};
         const float pitch = 420 / static_cast<float>(maxLevel);
         for (int level = 0; level < maxLevel; ++level) {
-            const Placement place = At(Anchor::Left, {190 + pitch * (static_cast<float>(level) + 0.5f), -34}, {pitch - 8, 50});
+            const Placement place =
+                At(Anchor::Left, {190 + pitch * (static_cast<float>(level) + 0.5f), -34}, {pitch - 8, 50});
             SceneObject& socket = AddBox(row, "Socket", place, kInk, 16).object();
             upgrade._upgradePoints.emplace_back(AddBox(socket, "Pip", Inset(kOutline), kGold, 11).object());
         }
@@ -163,11 +179,12 @@ private:
     }
 
     std::string _name;
+    SceneObject& _tabs;
 };
 
 // Veils the whole panel but its title and its close button.
 SceneObject& AddLock(const PopUp& popUp) {
-    SceneObject& lock = AddBox(popUp.panel, "GeneralLock", Inset(26, 40, 26, 88), kInk.WithAlpha(0.88f), 36).object();
+    SceneObject& lock = AddBox(popUp.panel, "GeneralLock", Inset(26, 40, 26, 88), kInk.WithAlpha(0.96f), 36).object();
     lock.Add<Button>();
     AddIcon(lock, "lock", At({0, 130}, Vec2(260)));
     AddLabel(lock, "Reason", At({0, -130}, {760, 220}), {.key = "menu_generals_locked", .size = 60, .wrap = true});
@@ -177,14 +194,20 @@ SceneObject& AddLock(const PopUp& popUp) {
 }  // namespace
 
 HeroUpgradePopUpController& AddHeroPopUp(SceneObject& parent, const Catalog& catalog) {
-    const PopUpBuilder built(parent, catalog, {"Hero", "menu_lord", catalog.game.heroes, catalog.game.heroesUnlockSettings, catalog.heroUpgrades, UpgradeType::Speed});
-    return built.popUp.root.Add<HeroUpgradePopUpController>(built.fields, HeroUpgradePopUpControllerFields{._speedValue = built.thirdValue});
+    const PopUpBuilder built(parent, catalog,
+                             {"Hero", "menu_lord", catalog.game.heroes, catalog.game.heroesUnlockSettings,
+                              catalog.heroUpgrades, UpgradeType::Speed});
+    return built.popUp.root.Add<HeroUpgradePopUpController>(
+        built.fields, HeroUpgradePopUpControllerFields{._speedValue = built.thirdValue});
 }
 
 GeneralUpgradePopUpController& AddGeneralPopUp(SceneObject& parent, const Catalog& catalog) {
-    const PopUpBuilder built(parent, catalog, {"General", "menu_heroes", catalog.game.generals, catalog.game.generalsUnlockSettings, catalog.generalUpgrades, UpgradeType::Cooldown});
+    const PopUpBuilder built(parent, catalog,
+                             {"General", "menu_heroes", catalog.game.generals, catalog.game.generalsUnlockSettings,
+                              catalog.generalUpgrades, UpgradeType::Cooldown});
     return built.popUp.root.Add<GeneralUpgradePopUpController>(
-        built.fields, GeneralUpgradePopUpControllerFields{._cooldownValue = built.thirdValue, ._lock = AddLock(built.popUp)});
+        built.fields,
+        GeneralUpgradePopUpControllerFields{._cooldownValue = built.thirdValue, ._lock = AddLock(built.popUp)});
 }
 
 }  // namespace content

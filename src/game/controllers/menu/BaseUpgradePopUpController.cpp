@@ -94,8 +94,10 @@ void BaseUpgradePopUpController::UpdateInfoValues(int id) {
     // The manager answers only for the selected card, so this one is selected for as long as it takes to ask.
     const int selected = selectedId();
     Preferences::current().SetInt(selectionKey(), id);
-    _attackValue->SetNumber(unit.damage + UpgradeBonus(unit.attackUpgradeMultiplier, upgrades.GetUpgradeValue(UpgradeType::Attack)));
-    _healthValue->SetNumber(unit.health + UpgradeBonus(unit.healthUpgradeMultiplier, upgrades.GetUpgradeValue(UpgradeType::Health)));
+    _attackValue->SetNumber(unit.damage +
+                            UpgradeBonus(unit.attackUpgradeMultiplier, upgrades.GetUpgradeValue(UpgradeType::Attack)));
+    _healthValue->SetNumber(unit.health +
+                            UpgradeBonus(unit.healthUpgradeMultiplier, upgrades.GetUpgradeValue(UpgradeType::Health)));
     UpdateThirdValue(unit);
     Preferences::current().SetInt(selectionKey(), selected);
 }

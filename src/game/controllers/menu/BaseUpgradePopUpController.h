@@ -35,7 +35,8 @@ public:
     Event<> bought;
 
 protected:
-    explicit BaseUpgradePopUpController(BaseUpgradePopUpControllerFields fields) : BaseUpgradePopUpControllerFields(std::move(fields)) {}
+    explicit BaseUpgradePopUpController(BaseUpgradePopUpControllerFields fields)
+        : BaseUpgradePopUpControllerFields(std::move(fields)) {}
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -1,6 +1,5 @@
 #include "game/controllers/menu/BottomMenuController.h"
 
-
 namespace Game {
 
 void BottomMenuController::OnActivate() {

@@ -1,9 +1,9 @@
 #include "game/controllers/menu/ChapterRewardsCardController.h"
 
-
 namespace Game {
 
-void ChapterRewardsCardController::Init(ChapterRewardsManager::ChapterRewardStatus rewardStatus, std::string_view title, std::string_view reward, std::function<void()> takeCallback) {
+void ChapterRewardsCardController::Init(ChapterRewardsManager::ChapterRewardStatus rewardStatus, std::string_view title,
+                                        std::string_view reward, std::function<void()> takeCallback) {
     using enum ChapterRewardsManager::ChapterRewardStatus;
     _lockIcon->SetActive(rewardStatus == NotAvailable);
     _borders->SetActive(rewardStatus != Taken);

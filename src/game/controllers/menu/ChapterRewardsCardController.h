@@ -22,9 +22,11 @@ struct ChapterRewardsCardControllerFields {
 
 class ChapterRewardsCardController : public Component, private ChapterRewardsCardControllerFields {
 public:
-    explicit ChapterRewardsCardController(ChapterRewardsCardControllerFields fields) : ChapterRewardsCardControllerFields(fields) {}
+    explicit ChapterRewardsCardController(ChapterRewardsCardControllerFields fields)
+        : ChapterRewardsCardControllerFields(fields) {}
 
-    void Init(ChapterRewardsManager::ChapterRewardStatus rewardStatus, std::string_view title, std::string_view reward, std::function<void()> takeCallback);
+    void Init(ChapterRewardsManager::ChapterRewardStatus rewardStatus, std::string_view title, std::string_view reward,
+              std::function<void()> takeCallback);
 
 private:
     void OnDeactivate() override { _takeButton->click.Clear(); }

@@ -31,7 +31,8 @@ class ChapterRewardsController : public Component, private ChapterRewardsControl
 public:
     static constexpr int kStarsBetweenProgressPoints = 10;
 
-    explicit ChapterRewardsController(ChapterRewardsControllerFields fields) : ChapterRewardsControllerFields(std::move(fields)) {}
+    explicit ChapterRewardsController(ChapterRewardsControllerFields fields)
+        : ChapterRewardsControllerFields(std::move(fields)) {}
 
     Event<> closeButtonClick;
 

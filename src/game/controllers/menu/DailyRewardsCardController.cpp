@@ -1,6 +1,5 @@
 #include "game/controllers/menu/DailyRewardsCardController.h"
 
-
 namespace Game {
 
 void DailyRewardsCardController::OnActivate() {

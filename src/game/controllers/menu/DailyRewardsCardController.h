@@ -17,7 +17,8 @@ struct DailyRewardsCardControllerFields {
 
 class DailyRewardsCardController : public Component, private DailyRewardsCardControllerFields {
 public:
-    explicit DailyRewardsCardController(DailyRewardsCardControllerFields fields) : DailyRewardsCardControllerFields(std::move(fields)) {}
+    explicit DailyRewardsCardController(DailyRewardsCardControllerFields fields)
+        : DailyRewardsCardControllerFields(std::move(fields)) {}
 
     Event<> take;
 

@@ -47,7 +47,9 @@ void DailyRewardsController::DrawCard(int rewardId, int multiplier) {
 }
 
 void DailyRewardsController::OnDoubleButtonClick() {
-    if (AdvertisementManager::instance->TryShowRewardAd(*this, [this] { OnDouble(); }, _placement)) _doubleButton->setInteractable(false);
+    if (AdvertisementManager::instance->TryShowRewardAd(
+            *this, [this] { OnDouble(); }, _placement))
+        _doubleButton->setInteractable(false);
 }
 
 void DailyRewardsController::OnDouble() {

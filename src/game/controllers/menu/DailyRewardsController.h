@@ -25,7 +25,8 @@ struct DailyRewardsControllerFields {
 
 class DailyRewardsController : public Component, private DailyRewardsControllerFields {
 public:
-    explicit DailyRewardsController(DailyRewardsControllerFields fields) : DailyRewardsControllerFields(std::move(fields)) {}
+    explicit DailyRewardsController(DailyRewardsControllerFields fields)
+        : DailyRewardsControllerFields(std::move(fields)) {}
 
     Event<> closeButtonClick;
 

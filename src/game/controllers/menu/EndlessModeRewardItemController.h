@@ -12,7 +12,8 @@ struct EndlessModeRewardItemControllerFields {
 
 class EndlessModeRewardItemController : public Component, private EndlessModeRewardItemControllerFields {
 public:
-    explicit EndlessModeRewardItemController(EndlessModeRewardItemControllerFields fields) : EndlessModeRewardItemControllerFields(fields) {}
+    explicit EndlessModeRewardItemController(EndlessModeRewardItemControllerFields fields)
+        : EndlessModeRewardItemControllerFields(fields) {}
 
     void SetChecked(bool value) { _checkedIcon->SetActive(value); }
 };

@@ -23,7 +23,8 @@ struct EndlessModeRewardsControllerFields {
 
 class EndlessModeRewardsController : public Component, private EndlessModeRewardsControllerFields {
 public:
-    explicit EndlessModeRewardsController(EndlessModeRewardsControllerFields fields) : EndlessModeRewardsControllerFields(std::move(fields)) {}
+    explicit EndlessModeRewardsController(EndlessModeRewardsControllerFields fields)
+        : EndlessModeRewardsControllerFields(std::move(fields)) {}
 
     Event<> backButtonClick;
     Event<> playButtonClick;

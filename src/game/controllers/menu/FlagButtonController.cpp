@@ -1,9 +1,9 @@
 #include "game/controllers/menu/FlagButtonController.h"
 
-
 namespace Game {
 
-void FlagButtonController::Init(int id, TextureRef flagsTexture, Vec2 offset, bool selected, bool bought, int cost, CurrencyType currencyType) {
+void FlagButtonController::Init(int id, TextureRef flagsTexture, Vec2 offset, bool selected, bool bought, int cost,
+                                CurrencyType currencyType) {
     _id = id;
     object().setName(fmt::format("Flag{}", id));
     _flagImage->setTexture(std::move(flagsTexture));

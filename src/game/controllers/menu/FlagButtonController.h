@@ -33,7 +33,8 @@ public:
     Event<int> buyButtonClick;
     Event<int> previewButtonClick;
 
-    void Init(int id, TextureRef flagsTexture, Vec2 offset, bool selected, bool bought, int cost, CurrencyType currencyType);
+    void Init(int id, TextureRef flagsTexture, Vec2 offset, bool selected, bool bought, int cost,
+              CurrencyType currencyType);
     void SetCost(int cost, CurrencyType currencyType);
     void SetBought(bool value);
     void SetSelected(bool value);

@@ -34,7 +34,8 @@ int FlagsPopUpController::chosenId() const {
 }
 
 bool FlagsPopUpController::IsOwned(int id) const {
-    return id == 0 || flags()[id].currencyType == CurrencyType::Diamond || Preferences::current().GetInt(SavedKeys::FlagBought(id)) > 0;
+    return id == 0 || flags()[id].currencyType == CurrencyType::Diamond ||
+           Preferences::current().GetInt(SavedKeys::FlagBought(id)) > 0;
 }
 
 Handle<FlagButtonController> FlagsPopUpController::CreateButton() {
@@ -46,7 +47,8 @@ Handle<FlagButtonController> FlagsPopUpController::CreateButton() {
 void FlagsPopUpController::AddButton(int id) {
     const auto& flag = flags()[id];
     auto& button = *_buttons.emplace_back(_buttonsPool.Get());
-    button.Init(id, _gameSettings->flagsSettings.texture, flag.offset, id == chosenId(), IsOwned(id), flag.cost, flag.currencyType);
+    button.Init(id, _gameSettings->flagsSettings.texture, flag.offset, id == chosenId(), IsOwned(id), flag.cost,
+                flag.currencyType);
     button.object().SetSiblingIndex(id);
     button.selectButtonClick.Add(*this, &FlagsPopUpController::OnSelectButtonClick);
     button.buyButtonClick.Add(*this, &FlagsPopUpController::OnBuyButtonClick);
@@ -62,7 +64,8 @@ void FlagsPopUpController::UpdateInteractableBuyButtons() {
     _currencyInfoController->UpdateValues();
     const int coins = Wallet::Balance(CurrencyType::Coin);
     for (std::size_t id = 0; id < _buttons.size(); ++id) {
-        if (flags()[id].currencyType == CurrencyType::Coin) _buttons[id]->SetInteractableBuyButton(coins >= flags()[id].cost);
+        if (flags()[id].currencyType == CurrencyType::Coin)
+            _buttons[id]->SetInteractableBuyButton(coins >= flags()[id].cost);
     }
 }
 

@@ -17,7 +17,8 @@ BaseUpgradeManager& GeneralUpgradePopUpController::upgradeManager() const {
 
 void GeneralUpgradePopUpController::UpdateThirdValue(const UnitSettings& unit) {
     const auto level = static_cast<float>(upgradeManager().GetUpgradeValue(UpgradeType::Cooldown));
-    _cooldownValue->setText(Localization::current().Number(_generalBaseProductionTime - unit.cooldownUpgradeMultiplier * level));
+    _cooldownValue->setText(
+        Localization::current().Number(_generalBaseProductionTime - unit.cooldownUpgradeMultiplier * level));
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #include "game/controllers/menu/HeroCardController.h"
 
-
 namespace Game {
 
 void HeroCardController::Init(int id, bool selected, bool bought, int cost) {

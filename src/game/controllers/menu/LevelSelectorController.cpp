@@ -23,7 +23,8 @@ void LevelSelectorController::OnActivate() {
 }
 
 void LevelSelectorController::OnDeactivate() {
-    for (const auto& button : {_backButton, _chaptersPreviousButton, _chaptersNextButton, _levelsPreviousButton, _levelsNextButton, _playButton})
+    for (const auto& button : {_backButton, _chaptersPreviousButton, _chaptersNextButton, _levelsPreviousButton,
+                               _levelsNextButton, _playButton})
         button->click.Clear();
 }
 

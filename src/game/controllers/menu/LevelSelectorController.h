@@ -44,7 +44,8 @@ struct LevelSelectorControllerFields {
 
 class LevelSelectorController : public Component, private LevelSelectorControllerFields {
 public:
-    explicit LevelSelectorController(LevelSelectorControllerFields fields) : LevelSelectorControllerFields(std::move(fields)) {}
+    explicit LevelSelectorController(LevelSelectorControllerFields fields)
+        : LevelSelectorControllerFields(std::move(fields)) {}
 
     Event<> backButtonClick;
     // With the level's id.

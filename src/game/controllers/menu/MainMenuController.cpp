@@ -1,6 +1,5 @@
 #include "game/controllers/menu/MainMenuController.h"
 
-
 namespace Game {
 
 void MainMenuController::OnActivate() {

@@ -71,7 +71,8 @@ void RatePopUpController::UpdateInputLimit(std::string_view value) {
 
 void RatePopUpController::SendEmail() const {
     try {
-        MailService::current().Send({.senderName = _productName, .subject = fmt::format("Rate: {}", _rate), .body = _inputField->text()});
+        MailService::current().Send(
+            {.senderName = _productName, .subject = fmt::format("Rate: {}", _rate), .body = _inputField->text()});
         AnalyticsManager::instance->LogChoiceRateEvent(_rate);
         Log::Info("Email sent!");
     } catch (const std::runtime_error& failure) {

@@ -1,6 +1,5 @@
 #include "game/controllers/menu/UpgradeButtonController.h"
 
-
 namespace Game {
 
 void UpgradeButtonController::OnActivate() {

@@ -17,7 +17,8 @@ struct UpgradeButtonControllerFields {
 
 class UpgradeButtonController : public Component, private UpgradeButtonControllerFields {
 public:
-    explicit UpgradeButtonController(UpgradeButtonControllerFields fields) : UpgradeButtonControllerFields(std::move(fields)) {}
+    explicit UpgradeButtonController(UpgradeButtonControllerFields fields)
+        : UpgradeButtonControllerFields(std::move(fields)) {}
 
     // Raised by every click, whether or not it bought a level.
     Event<> buy;
