@@ -37,6 +37,7 @@ void AdvertisementOverlay::OnWake() {
     object().KeepAcrossScenes();
     _canvas = AddCanvas(object(), "Canvas", Layer::Services);
     BuildCard();
+    Ads().showingBegan.Add(*this, &AdvertisementOverlay::UpdateCard);
 }
 
 void AdvertisementOverlay::OnFrame() {

@@ -49,6 +49,7 @@ void LocalAds::Show(AdKind kind, std::string_view placement) {
     }
     setState(kind, State::Showing);
     _showing = Showing{.kind = kind, .placement = std::string(placement)};
+    showingBegan();
     _answers.Post([this, kind] { notifications(kind).opened(); });
 }
 

@@ -38,6 +38,8 @@ public:
     const std::optional<Showing>& showing() const { return _showing; }
     // Ends the showing without a reward.
     void Close();
+    // Raised inside `Show`, so that the card can be up before the next touch.
+    Event<> showingBegan;
 
     const AdConfiguration& configuration() const { return _configuration; }
     bool isPrivacyDialogOpen() const { return _privacyDialogOpen; }
