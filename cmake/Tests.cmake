@@ -30,3 +30,6 @@ foreach(case RefusesWhatItCannotDo ReachesTheMenuAndEndsOnSignals SecondCopyLeav
     # Two servers that start together may pick the same display.
     set_tests_properties(Program.${case} PROPERTIES RESOURCE_LOCK display TIMEOUT 300)
 endforeach()
+
+# The tour reaches every screen and pop-up by touch, and draws it.
+add_test(NAME Playtest.EveryScreenCanBeReachedAndDrawn COMMAND playtest shots shots --size 270x600 --language de)
