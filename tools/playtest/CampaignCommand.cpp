@@ -24,7 +24,8 @@ struct Tally {
 
 std::pair<int, int> LevelRange(const Options& options) {
     const int lastId = static_cast<int>(ShippedCatalog()->game.levels.size()) - 1;
-    const auto [first, last] = options.levels.empty() ? std::pair(0, lastId) : std::pair(options.levels[0], options.levels[1]);
+    const auto [first, last] =
+        options.levels.empty() ? std::pair(0, lastId) : std::pair(options.levels[0], options.levels[1]);
     if (first < 0 || first > last || last > lastId) {
         throw CLI::ValidationError("--levels", fmt::format("must be A-B with 0 <= A <= B <= {}", lastId));
     }
@@ -35,8 +36,8 @@ std::pair<int, int> LevelRange(const Options& options) {
 void PrintRow(int levelId, const LevelReport& report) {
     const BattleReport& battle = report.battle;
     const int seconds = RoundToInt(battle.seconds);
-    fmt::print("{:5}  {:6}  {:5}  {:5}  {:2}:{:02}  {:5}  {:4.0f} s\n", levelId, battle.won ? "won" : "lost", report.stars,
-               report.tries, seconds / 60, seconds % 60, battle.mostUnits, battle.longestStall);
+    fmt::print("{:5}  {:6}  {:5}  {:5}  {:2}:{:02}  {:5}  {:4.0f} s\n", levelId, battle.won ? "won" : "lost",
+               report.stars, report.tries, seconds / 60, seconds % 60, battle.mostUnits, battle.longestStall);
     for (const std::string& stall : battle.stalls) fmt::print("       stall: {}\n", stall);
     std::fflush(stdout);
 }

@@ -90,7 +90,7 @@ std::vector<Errand> Wishes() {
     list.Upgrade(Castle);
     list.HireGeneral();
     for (const BuildingType type : {Tower, Farm, Barack, Archery}) list.Build(type);
-    for (const BuildingType type : {Barack, Farm, Archery, Tower, Mine, Gate, Wall, LumberMill}) list.Upgrade(type);
+    for (const BuildingType type : {Barack, LumberMill, Farm, Archery, Tower, Mine, Gate, Wall}) list.Upgrade(type);
     return list.wishes();
 }
 
