@@ -27,4 +27,10 @@ ParticleEffectRef ArtLibrary::effect(const std::string& name) const {
                     [&] { return ReadParticleEffect(DataNode::Load(_assets / "effects" / (name + ".yaml"))); });
 }
 
+ParticleEffectRef ArtLibrary::EffectNamedBy(const DataNode& field) const {
+    const auto name = field.As<std::string>();
+    field.Require(exists(_assets / "effects" / (name + ".yaml")), "there is no such effect");
+    return effect(name);
+}
+
 }  // namespace content

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/Prelude.h"
+#include "engine/assets/DataNode.h"
 #include "engine/render/Model.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Texture.h"
@@ -23,6 +24,7 @@ public:
     TextureRef icon(const std::string& name) const;
     // effects/NAME.yaml
     ParticleEffectRef effect(const std::string& name) const;
+    ParticleEffectRef EffectNamedBy(const DataNode& field) const;
 
 private:
     std::filesystem::path _assets;

@@ -27,7 +27,7 @@ std::set<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
 
 void CampaignLayout::Load(const Catalog& catalog) {
     for (const auto& path : FilesIn(catalog.directory / "lands")) {
-        lands[path.stem()] = ReadLand(DataNode::Load(path), path.stem());
+        lands[path.stem()] = ReadLand(DataNode::Load(path), path.stem(), catalog.art);
     }
     for (const auto& path : FilesIn(catalog.directory / "maps")) {
         const DataNode file = DataNode::Load(path);

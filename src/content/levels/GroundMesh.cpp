@@ -113,7 +113,7 @@ ModelRef GroundMesh::BuildWater() const {
         const float swirl = 0.85f + 0.15f * _terrain.Noise({node.position.x, node.position.z}, 3);
         return MeshBuilder::Corner{
             {node.position.x, level, node.position.z},
-            Lerp(_land.shallows, _land.depths, depth * swirl).WithAlpha(_land.molten ? 1 : depth)};
+            Lerp(_land.shallows, _land.depths, depth * swirl).WithAlpha(depth)};
     };
     MeshBuilder builder;
     ForEachTriangle([&](const Node& a, const Node& b, const Node& c) {
@@ -121,7 +121,7 @@ ModelRef GroundMesh::BuildWater() const {
             builder.AddTriangle(corner(a), corner(b), corner(c));
     });
     return Model::FromMeshes(builder.BuildTiles(kTileSize),
-                             {.shading = _land.molten ? Shading::Unlit : Shading::Water, .castsShadow = false});
+                             {.shading = _land.molten ? Shading::Lava : Shading::Water, .castsShadow = false});
 }
 
 }  // namespace content

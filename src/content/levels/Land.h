@@ -7,6 +7,7 @@
 #include "content/Prelude.h"
 #include "engine/core/Math.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/ParticleEffect.h"
 
 namespace content {
 
@@ -33,6 +34,8 @@ struct Land {
     float relief = 0;
 
     Lighting lighting{};
+    // What fills the air, if anything.
+    ParticleEffectRef weather{};
 };
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/levels/Planter.h"
 #include "engine/render/Daylight.h"
 #include "engine/render/SceneryRenderer.h"
+#include "engine/render/Weather.h"
 #include "engine/scene/SceneObject.h"
 
 namespace content {
@@ -80,7 +81,9 @@ std::shared_ptr<Scenery> BuildLandscape(const ArtLibrary& art, const LevelLayout
 
 void AddLandscape(SceneObject& object, const Catalog& catalog, const LevelLayout& level) {
     object.Add<SceneryRenderer>(BuildLandscape(catalog.art, level));
-    object.Add<Daylight>(level.map->land->lighting);
+    const Land& land = *level.map->land;
+    object.Add<Daylight>(land.lighting);
+    if (land.weather) object.Add<Weather>(land.weather);
 }
 
 }  // namespace content

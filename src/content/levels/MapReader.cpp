@@ -100,10 +100,11 @@ Lighting ReadLighting(const DataNode& field) {
 
 }  // namespace
 
-Land ReadLand(const DataNode& file, std::string name) {
+Land ReadLand(const DataNode& file, std::string name, const ArtLibrary& art) {
     const DataNode colors = file["colors"];
     const auto trees = file["trees"].As<Vec3>();
     file["trees"].Require(std::min({trees.x, trees.y, trees.z}) >= 0, "must not be negative");
+    const auto weather = file.Find("weather");
     Land land{
         .name = std::move(name),
         .ground = colors["ground"].As<Color>(),
@@ -119,6 +120,7 @@ Land ReadLand(const DataNode& file, std::string name) {
         .cliffs = file["cliffs"].InRange(0.0f, 1.0f),
         .relief = file["relief"].InRange(0.0f, 10.0f),
         .lighting = ReadLighting(file["light"]),
+        .weather = weather ? art.EffectNamedBy(*weather) : nullptr,
     };
     file.RejectUnknownFields();
     return land;

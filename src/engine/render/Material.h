@@ -11,6 +11,8 @@ enum class Shading {
     Unlit,
     // Lit and rippling. The alpha of a vertex colour is the depth there: 0 at the shore, where foam gathers.
     Water,
+    // Glowing, under a drifting crust that thickens toward the shore. Alpha is depth, as for water.
+    Lava,
 };
 
 struct Material {

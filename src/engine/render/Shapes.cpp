@@ -64,6 +64,15 @@ MeshRef Puff() {
     return std::make_shared<Mesh>(rounded, faceted->indices());
 }
 
+MeshRef Leaf() {
+    const Vec3 across(0.15f, 0.25f, 0);
+    const Vec3 along(-0.15f, 0.25f, 0);
+    MeshBuilder mesh;
+    AddRectangle(mesh, Vec3(0), across, along);
+    AddRectangle(mesh, Vec3(0), along, across);
+    return mesh.Build();
+}
+
 MeshRef Glow() {
     return Fan(12, kClear, [](int) { return 0.5f; });
 }

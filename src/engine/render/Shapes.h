@@ -9,6 +9,8 @@ namespace engine::shapes {
 MeshRef Cube();
 // A rough ball.
 MeshRef Puff();
+// A thin rhombus with two sides.
+MeshRef Leaf();
 
 // A disc that fades toward its rim.
 MeshRef Glow();

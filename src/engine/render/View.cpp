@@ -38,7 +38,7 @@ View::View(const Viewpoint& viewpoint, float aspect, const Lighting& lighting, f
 void View::Add(const Mesh& mesh, const Material& material, const Mat4& transform, const Styling& styling) {
     const Bounds bounds = mesh.bounds().Transformed(transform);
     const Item item{&mesh, &material, transform, styling};
-    if (Reaches(bounds, Vec3(0))) _visible.push_back(item);
+    if (Sees(bounds)) _visible.push_back(item);
     if (material.castsShadow && styling.castsShadow && Concerns(bounds)) _shadowCasters.push_back(item);
 }
 

@@ -43,6 +43,7 @@ public:
     // Holds on to something that owns what was added.
     void Keep(std::shared_ptr<const void> owner) { _kept.push_back(std::move(owner)); }
 
+    bool Sees(const Bounds& bounds) const { return Reaches(bounds, Vec3(0)); }
     // Whether something in these world bounds, or its shadow, could be seen.
     bool Concerns(const Bounds& bounds) const { return Reaches(bounds, ShadowReach(bounds)); }
 

@@ -74,7 +74,7 @@ void main() {
     shadowPoint = (shadowProjection * vec4(world + facing * shadowOffset, 1.0)).xyz;
 #endif
 
-#if defined(WATER)
+#if defined(WATER) || defined(LAVA)
     surfacePoint = world.xz;
 #elif defined(TEXTURED)
     surfacePoint = uv + textureOffset;
@@ -102,8 +102,16 @@ float whiteness(float depth) {
     vec2 swell = zigzag(surfacePoint.yx * vec2(0.13, 0.19) + time * vec2(0.11, 0.07));
     vec2 ripple = zigzag(surfacePoint * vec2(0.21, 0.55) + swell * vec2(0.23, 0.31) + time * vec2(0.05, -0.13));
     float glitter = smoothstep(1.45, 1.6, ripple.x * 0.7 + ripple.y + swell.x * swell.y * 0.35);
-    float shore = depth + 0.035 * (swell.x + swell.y);
-    return max(0.8 * (1.0 - smoothstep(0.13, 0.17, shore)), 0.32 * glitter + 0.025 * (ripple.y + 1.0));
+    float shore = depth + 0.05 * (swell.x + swell.y);
+    return max(0.8 * (1.0 - smoothstep(0.24, 0.29, shore)), 0.32 * glitter + 0.025 * (ripple.y + 1.0));
+}
+
+vec3 molten(vec3 glow, float depth) {
+    vec2 eddy = zigzag(surfacePoint.yx * vec2(0.087, 0.113) + time * vec2(0.021, 0.017));
+    vec2 flow = zigzag(surfacePoint * vec2(0.23, 0.27) + eddy * 0.36 + eddy.yx * vec2(0.13, -0.17) + time * 0.04);
+    float cooled = min(flow.x, flow.y) * 0.7 + (flow.x + flow.y) * 0.2 + (0.8 - depth) * 0.7;
+    vec3 lava = mix(glow * vec3(1.0, 1.2, 1.5), glow * vec3(0.95, 0.55, 0.5), smoothstep(-0.9, 0.35, cooled));
+    return mix(lava, glow * vec3(0.42, 0.22, 0.6), smoothstep(0.42, 0.47, cooled));
 }
 
 void main() {
@@ -116,6 +124,8 @@ void main() {
 
 #ifdef WATER
     result = vec4(mix(result.rgb, vec3(0.75 + 0.25 * lit), whiteness(inSun.a)), 1.0);
+#elif defined(LAVA)
+    result = vec4(molten(inSun.rgb, inSun.a), 1.0);
 #endif
     result.rgb *= result.a;
 #ifdef TEXTURED

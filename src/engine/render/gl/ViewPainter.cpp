@@ -69,6 +69,7 @@ const Program& ViewPainter::ProgramFor(const Material& material) {
     std::string defines;
     if (material.shading == Shading::Unlit) defines += "#define UNLIT\n";
     if (material.shading == Shading::Water) defines += "#define WATER\n";
+    if (material.shading == Shading::Lava) defines += "#define UNLIT\n#define LAVA\n";
     if (material.texture) defines += "#define TEXTURED\n";
     return _programs.try_emplace(variant, shaders::kSurfaceVertex, shaders::kSurfaceFragment, defines).first->second;
 }
