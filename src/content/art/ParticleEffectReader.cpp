@@ -16,9 +16,11 @@ struct Shape {
     ParticleEmitter::Facing facing;
 };
 
-constexpr std::array<std::string_view, 8> kShapeNames{"chip", "puff", "leaf", "glow", "sparkle", "cross", "streak", "ring"};
+constexpr std::array<std::string_view, 8> kShapeNames{"chip",    "puff",  "leaf",   "glow",
+                                                      "sparkle", "cross", "streak", "ring"};
 constexpr std::array<Shape, kShapeNames.size()> kShapes{{{shapes::Cube, Tumbling},
-                                                         {shapes::Puff, Tumbling}, {shapes::Leaf, Tumbling},
+                                                         {shapes::Puff, Tumbling},
+                                                         {shapes::Leaf, Tumbling},
                                                          {shapes::Glow, Camera},
                                                          {shapes::Sparkle, Camera},
                                                          {shapes::Cross, Camera},

@@ -111,9 +111,8 @@ ModelRef GroundMesh::BuildWater() const {
     const auto corner = [&](const Node& node) {
         const float depth = Clamp01((level - node.position.y) / kFullDepth);
         const float swirl = 0.85f + 0.15f * _terrain.Noise({node.position.x, node.position.z}, 3);
-        return MeshBuilder::Corner{
-            {node.position.x, level, node.position.z},
-            Lerp(_land.shallows, _land.depths, depth * swirl).WithAlpha(depth)};
+        return MeshBuilder::Corner{{node.position.x, level, node.position.z},
+                                   Lerp(_land.shallows, _land.depths, depth * swirl).WithAlpha(depth)};
     };
     MeshBuilder builder;
     ForEachTriangle([&](const Node& a, const Node& b, const Node& c) {

@@ -15,6 +15,7 @@ namespace content {
 namespace {
 
 constexpr float kFootfallVolume = 0.15f;
+constexpr Color kHiddenHeroColor = Color::Hex(0xffe08a);
 
 // Both start disabled: the unit is switched to one or the other once it has been set up.
 void AddNavigation(SceneObject& root, const UnitSettings& unit) {
@@ -36,6 +37,7 @@ Prefab UnitPrefab(const Catalog& catalog, const UnitSettings& unit) {
         auto& renderer = figure.Add<ModelRenderer>(catalog.art.model("units/" + unit.name));
         auto& animation = root.Add<AnimationController>(renderer, graph);
         if (isHero) PlayAtMarker(animation, kFootfall, catalog.Sound("step"), kFootfallVolume);
+        if (isHero) renderer.ShowWhenHidden(kHiddenHeroColor);
     };
 }
 

@@ -13,6 +13,8 @@ enum class Shading {
     Water,
     // Glowing, under a drifting crust that thickens toward the shore. Alpha is depth, as for water.
     Lava,
+    // The material's colour alone, and only where something else is in front.
+    Hidden,
 };
 
 struct Material {

@@ -5,17 +5,32 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
+
+// Brings a model nearer without changing its picture, so that neither its own limbs nor its neighbours count as hiding
+// it.
+Mat4 TowardEye(const Viewpoint& viewpoint) {
+    constexpr float kMetres = 2;
+    const float shrink = 1 - kMetres / viewpoint.lens.focus;
+    return NodePose{.position = viewpoint.position * (1 - shrink), .scale = Vec3(shrink)}.matrix();
+}
+
+}  // namespace
 
 void ModelRenderer::AddTo(View& view) const {
     AddTo(view, object().localToWorld());
 }
 
 void ModelRenderer::AddTo(View& view, const Mat4& transform) const {
-    if (_animation) {
-        view.Add(*_model, _animation->pose(), materials(), transform, {.tint = _tint});
-    } else {
-        view.Add(*_model, _model->restPose, materials(), transform, {.tint = _tint});
-    }
+    const Pose pose = _animation ? _animation->pose() : _model->restPose;
+    view.Add(*_model, pose, materials(), transform, {.tint = _tint});
+    if (_hiddenMaterials.empty()) return;
+    view.Add(*_model, pose, _hiddenMaterials, TowardEye(view.viewpoint()) * transform);
+}
+
+void ModelRenderer::ShowWhenHidden(Color color) {
+    _hiddenMaterials.assign(_model->materials.size(),
+                            {.color = color, .shading = Shading::Hidden, .translucent = true, .castsShadow = false});
 }
 
 Material& ModelRenderer::OwnMaterial(int slot) {

@@ -23,6 +23,8 @@ public:
     void SetTextureOffset(int slot, Vec2 offset) { OwnMaterial(slot).textureOffset = offset; }
 
     void setTint(Color tint) { _tint = tint; }
+    // Where a building or a tree hides the model, its shape shows in this colour.
+    void ShowWhenHidden(Color color);
     void setAnimation(Handle<AnimationController> animation) { _animation = animation; }
 
     void AddTo(View& view) const override;
@@ -35,6 +37,8 @@ private:
     ModelRef _model;
     // Empty until one is changed, so that renderers of one model are drawn together.
     std::vector<Material> _materials;
+    // Empty for a model that may be hidden.
+    std::vector<Material> _hiddenMaterials;
     Color _tint = kWhite;
     Handle<AnimationController> _animation;
 };

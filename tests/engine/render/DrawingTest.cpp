@@ -127,6 +127,17 @@ TEST_F(DrawingTest, ModelOutOfSightStillThrowsItsShadowIntoIt) {
     EXPECT_THAT(InWorld(ShadowOf(cube)), IsShadedGrass());
 }
 
+TEST_F(DrawingTest, MarkedModelShowsThroughWhatHidesIt) {
+    const Vec3 cube(0, 1, 0);
+    Place(Cube(kRed), cube, 1).ShowWhenHidden(kBlue);
+    Draw();
+    EXPECT_THAT(InWorld(cube), IsRed());
+
+    Place(Cube(kWhite), Lerp(cube, Camera::main()->object().position(), 0.1f));
+    Draw();
+    EXPECT_THAT(InWorld(cube), IsBlue());
+}
+
 TEST_F(DrawingTest, TextureOffsetPicksACellForOneRendererOnly) {
     Bitmap atlas(8, 8, {255, 0, 0, 255});
     std::fill(&atlas.At(0, 4), &atlas.At(7, 7) + 1, Pixel{0, 0, 255, 255});

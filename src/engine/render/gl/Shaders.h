@@ -57,7 +57,9 @@ void main() {
     gl_Position = projection * vec4(world, 1.0);
     vec4 paint = color * tint;
 
-#ifdef UNLIT
+#if defined(PLAIN)
+    inSun = tint;
+#elif defined(UNLIT)
     inSun = paint;
 #else
     vec3 facing = normalize(vec4(normal, 0.0) * placement);

@@ -70,6 +70,7 @@ const Program& ViewPainter::ProgramFor(const Material& material) {
     if (material.shading == Shading::Unlit) defines += "#define UNLIT\n";
     if (material.shading == Shading::Water) defines += "#define WATER\n";
     if (material.shading == Shading::Lava) defines += "#define UNLIT\n#define LAVA\n";
+    if (material.shading == Shading::Hidden) defines += "#define UNLIT\n#define PLAIN\n";
     if (material.texture) defines += "#define TEXTURED\n";
     return _programs.try_emplace(variant, shaders::kSurfaceVertex, shaders::kSurfaceFragment, defines).first->second;
 }
@@ -98,6 +99,7 @@ void ViewPainter::SetMaterial(const Program& program, const Material& material) 
     SetEnabled(GL_CULL_FACE, !material.doubleSided);
     SetEnabled(GL_BLEND, material.translucent);
     glDepthMask(!material.translucent);
+    glDepthFunc(material.shading == Shading::Hidden ? GL_GREATER : GL_LEQUAL);
     if (!material.texture) return;
     glBindTexture(GL_TEXTURE_2D, _textures.Get(material.texture));
     program.Set("textureOffset", material.textureOffset);
