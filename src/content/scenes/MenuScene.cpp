@@ -14,6 +14,7 @@
 #include "content/screens/menu/UnitCardsScreen.h"
 #include "game/controllers/menu/MainMenuSceneController.h"
 #include "game/controllers/popups/MusicController.h"
+#include "game/managers/DailyRewardsManager.h"
 
 namespace content {
 
@@ -28,10 +29,19 @@ void AddMusic(SceneObject& root, const Catalog& catalog) {
     music.Add<MusicController>(VolumeControllerFields{._audioSource = source});
 }
 
+void AddRewardSound(SceneObject& root, const Catalog& catalog) {
+    // A menu that was opened before the boot scene has no managers.
+    if (!DailyRewardsManager::instance) return;
+    AudioSource& sound = AddSound(root, catalog.Sound("reward"), 0.7f);
+    DailyRewardsManager::instance->takenRewards.Add(sound, &AudioSource::Play);
+    ChapterRewardsManager::instance->takenRewards.Add(sound, &AudioSource::Play);
+}
+
 }  // namespace
 
 void BuildMenuScene(SceneObject& root, const Catalog& catalog) {
     AddMusic(root, catalog);
+    AddRewardSound(root, catalog);
     AudioSource& click = AddSound(root, catalog.Sound("click"), 0.7f);
 
     SceneObject& screens = AddCanvas(root, "Screens", Layer::Screen);
