@@ -56,8 +56,7 @@ dtCrowdAgentParams Crowd::SteeringOf(const Walker& walker) {
     params.maxAcceleration = walker.acceleration;
     params.maxSpeed = walker.speed;
     params.collisionQueryRange = walker.radius + 2 * kLargestRadius;
-    params.pathOptimizationRange = 15;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OBSTACLE_AVOIDANCE;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE;
     return params;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr float kTileSize = kNavTileCells * AreaGrid::kCellSize;
 constexpr int kMaxPolygonsPerTile = 512;
 constexpr int kMaxSearchNodes = 4096;
+constexpr size_t kMaxStraightPolygons = 32;
+constexpr float kTouching = 0.01f;
 constexpr float kFirstSearchRange = 1.25f;
 
 dtQueryFilter FilterFor(AreaMask mask) {
@@ -121,6 +124,43 @@ std::vector<NavMesh::PolygonId> NavMesh::FindPath(Place from, Place to, AreaMask
                      &count, path.size());
     if (count == 0) return {from.polygon};
     return {path.begin(), path.begin() + count};
+}
+
+// Detour's own ray cast has no limit, and goes round for ever among the slivers that carving can leave.
+std::vector<NavMesh::PolygonId> NavMesh::FindStraightWay(Place from, Vec2 to, AreaMask mask) const {
+    const dtQueryFilter filter = FilterFor(mask);
+    std::vector<PolygonId> way{from.polygon};
+    while (way.size() < kMaxStraightPolygons) {
+        const PolygonId next = NextOnLine(way.back(), from.point, to);
+        if (next == way.back()) return way;
+        if (!_query->isValidPolyRef(next, &filter)) break;
+        way.push_back(next);
+    }
+    return {};
+}
+
+NavMesh::PolygonId NavMesh::NextOnLine(PolygonId polygon, Vec2 from, Vec2 to) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(_polygons->getTileAndPolyByRef(polygon, &tile, &poly))) return 0;
+
+    std::array<float, size_t{3} * DT_VERTS_PER_POLYGON> corners;
+    for (size_t i = 0; i < poly->vertCount; ++i) dtVcopy(&corners[3 * i], &tile->verts[size_t{3} * poly->verts[i]]);
+    float enter = 0, leave = 0;
+    int entryEdge = 0, exitEdge = 0;
+    if (!dtIntersectSegmentPoly2D(MeshPoint(from).xyz, MeshPoint(to).xyz, corners.data(), poly->vertCount, enter, leave,
+                                  entryEdge, exitEdge)) {
+        return 0;
+    }
+    if (exitEdge < 0) return polygon;
+
+    // On the border of a tile, several neighbours may share an edge.
+    const Vec2 exit = Lerp(from, to, leave);
+    for (unsigned i = poly->firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
+        const dtLink& link = tile->links[i];
+        if (link.edge == exitEdge && glm::distance(NearestPointOn(link.ref, exit), exit) < kTouching) return link.ref;
+    }
+    return 0;
 }
 
 std::vector<Vec2> NavMesh::CornersOf(std::span<const PolygonId> path, Vec2 from, Vec2 to) const {

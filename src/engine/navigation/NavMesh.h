@@ -47,6 +47,8 @@ public:
                                      std::span<const Footprint> barriers = {}) const;
     // The polygons that lead from one place to another or, if there is no way, as near to it as they can.
     std::vector<PolygonId> FindPath(Place from, Place to, AreaMask mask) const;
+    // The polygons under a straight line, or none if it leaves the areas of the mask on its way.
+    std::vector<PolygonId> FindStraightWay(Place from, Vec2 to, AreaMask mask) const;
     // The shortest line through the polygons of a path, without its start.
     std::vector<Vec2> CornersOf(std::span<const PolygonId> path, Vec2 from, Vec2 to) const;
     Vec2 NearestPointOn(PolygonId polygon, Vec2 point) const;
@@ -59,6 +61,8 @@ public:
 private:
     std::optional<Place> FindNearestWithin(Vec2 point, float range, AreaMask mask,
                                            std::span<const Footprint> barriers) const;
+    // The neighbour into which a line leaves a polygon: itself if the line ends there, 0 if there is none.
+    PolygonId NextOnLine(PolygonId polygon, Vec2 from, Vec2 to) const;
     void MarkTilesUnder(const Footprint& footprint);
     void RebuildTile(glm::ivec2 tile);
 

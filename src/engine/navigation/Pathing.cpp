@@ -16,6 +16,7 @@ constexpr float kLastRescueRange = 32;
 
 constexpr float kSamePoint = 0.02f;
 constexpr float kLongestGoalSlide = 2;
+constexpr float kCutCornerSeconds = 0.25f;
 constexpr float kRetrySeconds = 0.4f;
 constexpr float kReconsiderSeconds = 1.5f;
 // Detour's crowd starts a search of its own if one of this many polygons ahead is gone.
@@ -56,7 +57,9 @@ void Pathing::Place(NavMesh::Place place) {
 
 void Pathing::FollowDestination(float deltaTime) {
     _walker.progress.pathAge += deltaTime;
+    _walker.progress.timeToCutCorner -= deltaTime;
     if (!IsPathUsable()) Search();
+    if (_walker.progress.timeToCutCorner <= 0) CutCorner();
 
     _agent.targetState = DT_CROWDAGENT_TARGET_VALID;
     _agent.targetRef = _agent.corridor.getLastPoly();
@@ -99,7 +102,26 @@ void Pathing::Search() {
     progress.goal = _walker.destination;
     progress.areaMask = _walker.areaMask;
     progress.meshRevision = _mesh.revision();
-    progress.pathAge = 0;
+    progress.pathAge = progress.timeToCutCorner = 0;
+}
+
+// A search weighs polygons by the middles of their edges, and so bends around corners that are only those of tiles.
+void Pathing::CutCorner() {
+    dtPathCorridor& corridor = _agent.corridor;
+    const Vec2 end = MeshPoint::Read(corridor.getTarget());
+    std::vector path(corridor.getPath(), corridor.getPath() + corridor.getPathCount());
+    const std::vector<Vec2> corners = _mesh.CornersOf(path, position(), end);
+    _walker.progress.timeToCutCorner = kCutCornerSeconds;
+    if (corners.size() < 2) return;
+
+    // The line stops just short of the next corner but one, which lies on the very edge of the mesh.
+    const Vec2 aim = corners[1] - Normalized(corners[1] - position()) * kSamePoint;
+    const auto shortcut = _mesh.FindStraightWay({position(), path.front()}, aim, _walker.areaMask);
+    const int count = static_cast<int>(path.size());
+    path.resize(NavMesh::kMaxPathPolygons);
+    const int merged = dtMergeCorridorStartShortcut(path.data(), count, NavMesh::kMaxPathPolygons, shortcut.data(),
+                                                    static_cast<int>(shortcut.size()));
+    corridor.setCorridor(MeshPoint(end).xyz, path.data(), merged);
 }
 
 float Pathing::RemainingDistance(float limit) const {

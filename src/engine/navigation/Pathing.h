@@ -31,6 +31,7 @@ private:
     bool IsPathUsable();
     bool SlideGoal();
     void Search();
+    void CutCorner();
     void Slide(Vec2 point);
     void Place(NavMesh::Place place);
 

@@ -36,6 +36,7 @@ struct Walker {
         AreaMask areaMask = 0;
         int meshRevision = 0;
         float pathAge = 0;
+        float timeToCutCorner = 0;
     } progress{};
 };
 
