@@ -4,8 +4,7 @@ include(GNUInstallDirs)
 
 set(application_id org.bannerhold.Bannerhold)
 cmake_path(RELATIVE_PATH CMAKE_INSTALL_FULL_DATADIR BASE_DIRECTORY ${CMAKE_INSTALL_FULL_BINDIR} OUTPUT_VARIABLE data_path)
-target_compile_definitions(bannerhold PRIVATE
-    BANNERHOLD_APPLICATION_ID="${application_id}" BANNERHOLD_INSTALLED_ASSETS="${data_path}/bannerhold")
+target_compile_definitions(bannerhold PRIVATE BANNERHOLD_INSTALLED_ASSETS="${data_path}/bannerhold")
 
 # Before it is installed, the program finds them through a link beside it.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)

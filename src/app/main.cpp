@@ -7,6 +7,7 @@
 
 #include "app/Options.h"
 #include "content/Application.h"
+#include "content/Identity.h"
 #include "engine/audio/Audio.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scene.h"
@@ -27,7 +28,7 @@ void EndOnSignals() {
 std::shared_ptr<const content::Catalog> LoadWhileOpening(const app::Options& options, std::optional<Window>& window) {
     auto loading = std::async(std::launch::async, [&] { return std::make_shared<content::Catalog>(options.assets); });
     try {
-        window.emplace(WindowOptions{"Bannerhold", BANNERHOLD_APPLICATION_ID, options.size});
+        window.emplace(WindowOptions{content::kProductName, content::kApplicationId, options.size});
     } catch (...) {
         loading.get();  // Broken content is reported even where there is no display.
         throw;
