@@ -22,8 +22,12 @@ int ShadowResolution() {
     return IsSoftwareRenderer() ? 1024 : 2048;
 }
 
+// A small picture is not made smaller: it would blur, and its cost lies in its triangles.
 float ScaleOf(Quality quality) {
-    return quality == Quality::HalfSize ? 0.5f : quality == Quality::ThreeQuarterSize ? 0.75f : 1;
+    constexpr float kLeastSide = 540;
+    const float wanted = quality == Quality::HalfSize ? 0.5f : quality == Quality::ThreeQuarterSize ? 0.75f : 1;
+    const Vec2 screen = Screen::current().size();
+    return std::clamp(kLeastSide / std::min(screen.x, screen.y), wanted, 1.0f);
 }
 
 // A render target that follows the size of the screen.
@@ -37,6 +41,8 @@ public:
         _quality = quality;
         return *_target;
     }
+
+    void Release() { _target.reset(); }
 
 private:
     std::optional<gl::RenderTarget> _target;
@@ -52,7 +58,8 @@ public:
 
     void Draw(const gl::Surface& surface, Quality quality) {
         const View view = Graphics::current().ComposeMainView();
-        if (quality == Quality::Plain || view.visible().empty()) {
+        if (view.visible().empty() || (quality != Quality::Smoothed && ScaleOf(quality) == 1)) {
+            _world.Release();
             _views.Paint(view, surface, FirstRow::Bottom);
         } else {
             const gl::RenderTarget& target = _world.Get(quality);

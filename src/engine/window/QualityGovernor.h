@@ -17,7 +17,8 @@ public:
 private:
     void Judge(float typicalLoad);
 
-    Quality _quality = Quality::Smoothed;
+    // Smoothing has to be earned, which also brings the first picture sooner.
+    Quality _quality = Quality::Plain;
     std::vector<float> _loads;
     int _easySpells = 0;
     // Doubles with every step down, so that a machine on the brink settles instead of going back and forth.

@@ -110,6 +110,7 @@ TEST_F(DrawingTest, ModelShadowAndCaptionAreWhereTheyBelongAtAnySize) {
 }
 
 TEST_F(DrawingTest, EveryQualityShowsTheSameWorld) {
+    Screen::current().Resize(900, 1200);
     const Vec3 cube(5, 6, 12);
     Place(Cube(kRed), cube);
     for (const Quality quality : {Quality::HalfSize, Quality::ThreeQuarterSize, Quality::Plain, Quality::Smoothed}) {

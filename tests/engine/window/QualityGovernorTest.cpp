@@ -23,7 +23,7 @@ std::array<int, 4> Play(QualityGovernor& governor, const Machine& machine, int f
 }
 
 TEST(QualityGovernorTest, SettlesOnTheBestQualityThatKeepsUpAndFollowsTheMachine) {
-    const std::pair<Machine, Quality> cases[] = {{{0.2f, 0.3f, 0.5f, 0.9f}, Quality::Smoothed},
+    const std::pair<Machine, Quality> cases[] = {{{0.2f, 0.3f, 0.45f, 0.9f}, Quality::Smoothed},
                                                  {{0.4f, 0.6f, 0.9f, 1.7f}, Quality::Plain},
                                                  {{2, 3, 4, 8}, Quality::HalfSize},
                                                  {{0.1f, 0.1f, 0.2f, 0.4f}, Quality::Smoothed}};
