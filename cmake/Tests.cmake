@@ -33,3 +33,10 @@ endforeach()
 
 # The tour reaches every screen and pop-up by touch, and draws it.
 add_test(NAME Playtest.EveryScreenCanBeReachedAndDrawn COMMAND playtest shots shots --size 270x600 --language de)
+
+# The auto-player wins every level, doing nothing wins none, and an endless run is neither short nor endless.
+add_test(NAME Playtest.TheCampaignCanBeWon COMMAND playtest campaign --seed 1)
+add_test(NAME Playtest.NoLevelWinsItself COMMAND playtest campaign --idle)
+add_test(NAME Playtest.EndlessRunsLastAndEnd COMMAND playtest endless)
+set_tests_properties(Playtest.TheCampaignCanBeWon Playtest.NoLevelWinsItself Playtest.EndlessRunsLastAndEnd
+    PROPERTIES LABELS long TIMEOUT 1800)

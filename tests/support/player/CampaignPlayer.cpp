@@ -61,8 +61,9 @@ void CampaignPlayer::BuyUpgrades() {
     while (const auto choice = ChooseUpgrade()) {
         const char* roster = choice->forGeneral ? "General" : "Hero";
         Tap(choice->forGeneral ? "HeroesTab" : "LordTab");
-        Tap(fmt::format("{}UpgradesTab", roster));
-        Tap(fmt::format("Upgrade{}{}", roster, NameOf(choice->type)));
+        const std::string button = fmt::format("Upgrade{}{}", roster, NameOf(choice->type));
+        if (!IsShown(button)) Tap(fmt::format("{}UpgradesTab", roster));
+        Tap(button);
         Tap(fmt::format("{}PopUpClose", roster));
     }
 }
