@@ -13,11 +13,6 @@ bool IsNear(const Footprint& footprint, Vec2 point, float margin) {
 
 }  // namespace
 
-void Barriers::Clear() {
-    _all.clear();
-    _uncarved.clear();
-}
-
 void Barriers::Add(const Footprint& footprint, bool isCarved) {
     _all.push_back(footprint);
     if (!isCarved) _uncarved.push_back(footprint);

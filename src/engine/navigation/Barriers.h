@@ -11,7 +11,6 @@ namespace engine {
 
 class Barriers {
 public:
-    void Clear();
     void Add(const Footprint& footprint, bool isCarved);
 
     std::span<const Footprint> all() const { return _all; }
@@ -20,6 +19,8 @@ public:
     bool Block(Vec2 from, Vec2 to) const;
     // The point moved to keep `clearance` from those that the mesh does not know.
     Vec2 PushOut(Vec2 point, float clearance) const;
+
+    bool operator==(const Barriers&) const = default;
 
 private:
     std::vector<Footprint> _all;

@@ -32,7 +32,6 @@ NavMesh::NavMesh(const NavLayout& layout)
     : _grid(layout),
       _agentRadius(layout.agentRadius),
       _tileCount((_grid.size() + kNavTileCells - 1) / kNavTileCells),
-      _isTileOutdated(static_cast<size_t>(_tileCount.x) * _tileCount.y, true),
       _polygons(std::make_unique<dtNavMesh>()),
       _query(std::make_unique<dtNavMeshQuery>()) {
     const dtNavMeshParams params{.orig = {layout.min.x, 0, layout.min.y},
@@ -43,6 +42,7 @@ NavMesh::NavMesh(const NavLayout& layout)
     if (dtStatusFailed(_polygons->init(&params)) || dtStatusFailed(_query->init(_polygons.get(), kMaxSearchNodes))) {
         throw std::runtime_error("The map is too large for a navigation mesh");
     }
+    MarkTilesUnder(Footprint::Box((layout.min + layout.max) / 2.0f, layout.max - layout.min));
     Rebuild();
 }
 
@@ -65,15 +65,17 @@ void NavMesh::MarkTilesUnder(const Footprint& footprint) {
     const glm::ivec2 first = tileAt(footprint.center - reach);
     const glm::ivec2 last = tileAt(footprint.center + reach);
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) _isTileOutdated[y * _tileCount.x + x] = true;
+        for (int x = first.x; x <= last.x; ++x) {
+            if (std::ranges::count(_outdatedTiles, glm::ivec2(x, y)) == 0) _outdatedTiles.emplace_back(x, y);
+        }
     }
 }
 
-void NavMesh::Rebuild() {
-    for (int i = 0; i < std::ssize(_isTileOutdated); ++i) {
-        if (!_isTileOutdated[i]) continue;
-        _isTileOutdated[i] = false;
-        RebuildTile({i % _tileCount.x, i / _tileCount.x});
+void NavMesh::Rebuild(int mostTiles) {
+    for (int i = 0; i < mostTiles && !_outdatedTiles.empty(); ++i) {
+        const glm::ivec2 tile = _outdatedTiles.front();
+        _outdatedTiles.pop_front();
+        RebuildTile(tile);
     }
 }
 

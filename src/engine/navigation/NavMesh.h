@@ -2,6 +2,8 @@
 // The land has no overhangs, so the mesh is flat and works in (x, z); heights come from the ground itself.
 #pragma once
 
+#include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,10 +39,11 @@ public:
     dtNavMesh& polygons() const { return *_polygons; }
     dtNavMeshQuery& query() const { return *_query; }
 
-    // Holes open and close at the next `Rebuild`.
+    // Holes open and close as their tiles are rebuilt.
     HoleId AddHole(const Footprint& footprint);
     void RemoveHole(HoleId hole);
-    void Rebuild();
+    // Brings the tiles that have waited longest up to date.
+    void Rebuild(int mostTiles = std::numeric_limits<int>::max());
 
     // The nearest place within `range` on an area of the mask to which a straight step enters none of `barriers`.
     std::optional<Place> FindNearest(Vec2 point, float range, AreaMask mask,
@@ -69,7 +72,7 @@ private:
     AreaGrid _grid;
     float _agentRadius;
     glm::ivec2 _tileCount;
-    std::vector<bool> _isTileOutdated;
+    std::deque<glm::ivec2> _outdatedTiles;
     std::map<HoleId, Footprint> _holes;
     HoleId _nextHole = 0;
     int _revision = 0;

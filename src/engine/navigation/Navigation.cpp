@@ -6,6 +6,11 @@
 #include "engine/navigation/NavSurface.h"
 
 namespace engine {
+namespace {
+
+constexpr int kObstaclesPerExtraTile = 60;
+
+}  // namespace
 
 std::optional<Vec3> Navigation::FindNearest(Vec3 point, float range, AreaMask mask) const {
     const auto place = _mesh ? _mesh->FindNearest(OnGround(point), range, mask) : std::nullopt;
@@ -29,13 +34,21 @@ std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to, AreaMask mask) const 
 void Navigation::Advance() {
     if (!_mesh) return;
 
-    _barriers.Clear();
-    for (NavObstacle* obstacle : _obstacles) obstacle->Obstruct(*_mesh, _barriers);
-    _mesh->Rebuild();
+    UpdateMesh();
 
     for (NavAgent* agent : _agents) agent->FollowObject();
     _crowd.Update(DeltaTime(), _barriers);
     for (NavAgent* agent : _agents) agent->MoveObject();
+}
+
+// A wall that rises or falls shows in the mesh at once. The holes of bodies, which come and go all the time, take turns.
+void Navigation::UpdateMesh() {
+    Barriers barriers;
+    for (NavObstacle* obstacle : _obstacles) obstacle->Obstruct(*_mesh, barriers);
+    if (barriers == _barriers) return _mesh->Rebuild(1 + static_cast<int>(_obstacles.size()) / kObstaclesPerExtraTile);
+
+    _barriers = std::move(barriers);
+    _mesh->Rebuild();
 }
 
 void Navigation::SetSurface(const NavSurface* surface) {

@@ -31,6 +31,7 @@ private:
     friend class NavObstacle;
     friend class NavSurface;
 
+    void UpdateMesh();
     void SetSurface(const NavSurface* surface);
     Vec3 OnSurface(Vec2 point) const;
 
