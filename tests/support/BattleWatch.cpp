@@ -11,18 +11,10 @@ namespace {
 
 constexpr float kLongestStep = 0.75f;
 constexpr float kSharpTurnDegrees = 4;
-constexpr float kQueueDistance = 12;
 
 bool HasFoe(GameEntity unit) {
     const GameEntity target = unit.unit().target;
     return !unit.hasHero() && target && !target.hasDeath() && !target.isBanner() && target.isEnemy() != unit.isEnemy();
-}
-
-// Whoever is held up by comrades who fight is waiting for a turn.
-bool IsQueueing(GameEntity unit) {
-    return std::ranges::any_of(GameDriver::world().GetGroup(kLivingUnits), [unit](GameEntity other) {
-        return other.hasAttack() && glm::distance(PositionOf(other), PositionOf(unit)) < kQueueDistance;
-    });
 }
 
 void CountWhile(bool condition, float& seconds) {
@@ -31,7 +23,14 @@ void CountWhile(bool condition, float& seconds) {
 
 }  // namespace
 
+std::vector<std::string> BattleWatch::faults() const {
+    std::vector<std::string> all = _faults;
+    for (const std::string& stall : _stallWatch.stalls()) all.push_back(stall + " is stuck");
+    return all;
+}
+
 void BattleWatch::Look() {
+    _stallWatch.Look();
     for (GameEntity unit : GameDriver::world().GetGroup(kLivingUnits)) {
         const auto [entry, isNew] = _records.try_emplace(ObjectOf(unit)->lifetime().id());
         Record& record = entry->second;
@@ -58,16 +57,12 @@ void BattleWatch::Follow(GameEntity unit, Record& record) {
 
     const bool hasWork = HasFoe(unit) && !unit.hasAttack() && !unit.hasDamage();
     CountWhile(hasWork && IsInAttackRange(unit, unit.unit().target), record.secondsIdleInReach);
-    CountWhile(hasWork && glm::distance(record.position, record.anchor) < 1.5f && !IsQueueing(unit),
-               record.secondsAtAnchor);
-    if (record.secondsAtAnchor == 0) record.anchor = record.position;
 }
 
 const char* BattleWatch::FaultOf(const Record& record) {
     // A building may rise on top of a unit, which then needs a moment to get out.
     if (record.secondsInside > 1.5f) return "is inside a building";
     if (record.secondsIdleInReach > 2) return "stands idle in reach of its target";
-    if (record.secondsAtAnchor > 6) return "is stuck";
     if (record.shaking > 5) return "shakes";
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/GameDriver.h"
+#include "support/player/StallWatch.h"
 
 namespace support {
 
@@ -15,8 +16,8 @@ public:
     // Call after every frame.
     void Look();
 
-    // A sentence for each, and one at most for any unit.
-    const std::vector<std::string>& faults() const { return _faults; }
+    // A sentence for each.
+    std::vector<std::string> faults() const;
 
 private:
     struct Record {
@@ -27,15 +28,13 @@ private:
         float shaking = 0;
         float secondsInside = 0;
         float secondsIdleInReach = 0;
-        // Where the unit last got anywhere or did anything.
-        Vec3 anchor{};
-        float secondsAtAnchor = 0;
         bool isReported = false;
     };
 
     static void Follow(GameEntity unit, Record& record);
     static const char* FaultOf(const Record& record);
 
+    StallWatch _stallWatch;
     std::map<std::uint64_t, Record> _records;
     std::vector<std::string> _faults;
 };
