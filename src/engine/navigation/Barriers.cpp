@@ -24,6 +24,13 @@ bool Barriers::Block(Vec2 from, Vec2 to) const {
         _all, [&](const Footprint& barrier) { return IsNear(barrier, from, length) && barrier.IsEnteredBy(from, to); });
 }
 
+Vec2 Barriers::WayOut(Vec2 point, float clearance) const {
+    for (const Footprint& barrier : _all) {
+        if (IsNear(barrier, point, clearance) && barrier.DistanceTo(point) < clearance) return barrier.OutwardAt(point);
+    }
+    return Vec2(0);
+}
+
 Vec2 Barriers::PushOut(Vec2 point, float clearance) const {
     for (const Footprint& barrier : _uncarved) {
         if (!IsNear(barrier, point, clearance)) continue;

@@ -19,6 +19,8 @@ public:
     bool Block(Vec2 from, Vec2 to) const;
     // The point moved to keep `clearance` from those that the mesh does not know.
     Vec2 PushOut(Vec2 point, float clearance) const;
+    // The direction out of one that lies within `clearance` of the point; zero if none does.
+    Vec2 WayOut(Vec2 point, float clearance) const;
 
     bool operator==(const Barriers&) const = default;
 

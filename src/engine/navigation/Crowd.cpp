@@ -18,12 +18,6 @@ constexpr float kArrivalTolerance = 0.15f;
 constexpr float kBrakingDistance = 0.6f;
 // Avoidance changes its mind from frame to frame; a walker faces the way that it has gone over about this long.
 constexpr float kHeadingSeconds = 0.2f;
-constexpr float kLagRecoverySpeed = 6;
-
-Vec2 Shortened(Vec2 vector, float amount) {
-    const float length = glm::length(vector);
-    return length > amount ? vector * (1 - amount / length) : Vec2(0);
-}
 
 void SetVelocity(dtCrowdAgent& agent, Vec2 velocity) {
     dtVcopy(agent.vel, MeshPoint(velocity).xyz);
@@ -134,7 +128,9 @@ void Crowd::Prepare(Walker& walker, float deltaTime, const Barriers& barriers) {
     agent.state = DT_CROWDAGENT_STATE_INVALID;
     walker.velocity = Vec2(0);
 
-    if (!walker.isRooted && PathingOf(walker).KeepOnMesh(barriers, deltaTime)) {
+    if (walker.isRooted) {
+        dtVcopy(agent.npos, MeshPoint(walker.position).xyz);
+    } else if (PathingOf(walker).KeepOnMesh(barriers, deltaTime)) {
         if (walker.destination && !walker.drive) return Steer(walker, deltaTime);
         Drive(walker, deltaTime, barriers);
     }
@@ -174,7 +170,6 @@ void Crowd::Drive(Walker& walker, float deltaTime, const Barriers& barriers) {
 }
 
 void Crowd::Settle(Walker& walker, float deltaTime, const Barriers& barriers) {
-    walker.lag = Shortened(walker.lag, kLagRecoverySpeed * deltaTime);
     const dtCrowdAgent& agent = AgentOf(walker);
     if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
 

@@ -8,6 +8,8 @@ namespace {
 
 // Below this fraction of its speed an agent turns ever more slowly, or one that is jostled would spin on the spot.
 constexpr float kFullTurnPace = 0.5f;
+// A walker that is shoved or put back on the mesh gets there in one jump. Its object glides after it.
+constexpr float kCatchUpSpeed = 4;
 
 }  // namespace
 
@@ -18,7 +20,6 @@ NavAgent::NavAgent(const NavAgentFields& fields)
 
 void NavAgent::OnActivate() {
     _walker.position = _shownAt = OnGround(object().position());
-    _walker.lag = Vec2(0);
     Navigation::current()._agents.push_back(this);
     Navigation::current()._crowd.Add(_walker);
 }
@@ -57,14 +58,16 @@ bool NavAgent::SetDestination(Vec3 point) {
 void NavAgent::FollowObject() {
     const bool wasMovedByHand = OnGround(object().position()) != _shownAt;
     if (!wasMovedByHand) return;
-    _walker.position = OnGround(object().position());
-    _walker.lag = Vec2(0);
+    _walker.position = _shownAt = OnGround(object().position());
     Navigation::current()._crowd.Remove(_walker);
     Navigation::current()._crowd.Add(_walker);
 }
 
 void NavAgent::MoveObject() {
-    object().setPosition(Navigation::current().OnSurface(_walker.position + _walker.lag) + kUp * _baseOffset);
+    const Vec2 gap = _walker.position - _shownAt;
+    const float stride = (_walker.speed + kCatchUpSpeed) * DeltaTime();
+    const Vec2 point = glm::length(gap) > stride ? _shownAt + Normalized(gap) * stride : _walker.position;
+    object().setPosition(Navigation::current().OnSurface(point) + kUp * _baseOffset);
     _shownAt = OnGround(object().position());
     if (!_updateRotation || _walker.heading == Vec2(0)) return;
 

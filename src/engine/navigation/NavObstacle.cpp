@@ -1,5 +1,6 @@
 #include "engine/navigation/NavObstacle.h"
 
+#include "engine/core/Clock.h"
 #include "engine/navigation/Navigation.h"
 
 namespace engine {
@@ -7,6 +8,7 @@ namespace {
 
 // A body's hole is a little smaller than the body, so that it does not open under those who stand against it.
 constexpr float kBodyHoleMargin = -0.2f;
+constexpr float kGiveWaySpeed = 4;
 
 }  // namespace
 
@@ -37,6 +39,16 @@ void NavObstacle::Obstruct(NavMesh& mesh, Barriers& barriers) {
     } else if (!_hole) {
         _hole = mesh.AddHole(_placed.Grown(_isBody ? kBodyHoleMargin : 0));
     }
+}
+
+void NavObstacle::GiveWay(const Barriers& barriers) {
+    if (!_isBody) return;
+    const Vec2 step = barriers.WayOut(_placed.center, _placed.radius / 2) * (kGiveWaySpeed * DeltaTime());
+    if (step == Vec2(0)) return;
+
+    CloseHole();
+    _body.position = _placed.center += step;
+    object().setPosition(object().position() + Vec3(step.x, 0, step.y));
 }
 
 void NavObstacle::CloseHole() {

@@ -17,6 +17,7 @@ struct NavObstacleFields {
     Footprint _footprint{};
     bool _carving = false;
     // A round body that stands in the crowd: the others steer around it even while it does not carve.
+    // If a wall rises on top of it, it edges out with its object.
     bool _isBody = false;
 };
 
@@ -34,6 +35,7 @@ private:
     void OnDeactivate() override;
 
     void Obstruct(NavMesh& mesh, Barriers& barriers);
+    void GiveWay(const Barriers& barriers);
     void CloseHole();
 
     Footprint _placed;

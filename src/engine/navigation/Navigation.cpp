@@ -35,6 +35,7 @@ void Navigation::Advance() {
     if (!_mesh) return;
 
     UpdateMesh();
+    for (NavObstacle* obstacle : _obstacles) obstacle->GiveWay(_barriers);
 
     for (NavAgent* agent : _agents) agent->FollowObject();
     _crowd.Update(DeltaTime(), _barriers);

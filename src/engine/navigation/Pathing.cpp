@@ -41,7 +41,6 @@ bool Pathing::KeepOnMesh(const Barriers& barriers, float deltaTime) {
     timeOffMesh = place ? 0 : timeOffMesh + deltaTime;
     if (!place) return false;
 
-    _walker.lag += _walker.position - place->point;
     Place(*place);
     return true;
 }

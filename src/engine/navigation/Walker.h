@@ -24,8 +24,6 @@ struct Walker {
     Vec2 velocity{0};
     // The velocity to face along: a driven walker faces where it is sent, also when it gets nowhere.
     Vec2 heading{0};
-    // What is left of the jumps by which it was put back on the mesh. It is shown at `position + lag`, gliding.
-    Vec2 lag{0};
 
     // The crowd's own notes.
     struct Progress {

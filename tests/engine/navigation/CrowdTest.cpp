@@ -83,7 +83,7 @@ TEST_P(CrowdAtAWall, IsNotTrappedByOneRaisedOnTopOfIt) {
     Run(1);
     Raise(house, GetParam());
     Run(2);
-    for (const Walker& walker : walkers) ASSERT_GT(house.DistanceTo(walker.position + walker.lag), 0);
+    for (const Walker& walker : walkers) ASSERT_GT(house.DistanceTo(walker.position), 0);
 }
 
 TEST_F(CrowdTest, StreamsThroughAGap) {

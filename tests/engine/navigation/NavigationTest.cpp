@@ -64,5 +64,21 @@ TEST_F(NavigationTest, AnObstacleCarvesWhereItsObjectStandsAndOnlyWhileEnabled) 
     EXPECT_TRUE(isOpenAt({-5, 0, -3}));
 }
 
+TEST_F(NavigationTest, AgentsAndStandingBodiesGlideOutOfABuildingRaisedOnTopOfThem) {
+    SceneObject& sentry = Scene::current().Create("sentry");
+    sentry.setPosition({1.2f, 0, 0});
+    sentry.Add<NavObstacle>(NavObstacleFields{._footprint = Footprint::Circle({}, 0.5f), ._isBody = true});
+    const Footprint house = Footprint::Box({0, 0}, {5, 4});
+    Scene::current().Create("house").Add<NavObstacle>(NavObstacleFields{._footprint = house, ._carving = true});
+
+    for (int frame = 0; frame < 48; ++frame) {
+        const Vec3 before = _agent.object().position();
+        Step();
+        ASSERT_LT(glm::distance(_agent.object().position(), before), 0.3f);
+    }
+    EXPECT_GT(house.DistanceTo(OnGround(_agent.object().position())), 0);
+    EXPECT_GT(house.DistanceTo(OnGround(sentry.position())), 0);
+}
+
 }  // namespace
 }  // namespace engine
