@@ -42,7 +42,8 @@ void Navigation::Advance() {
     for (NavAgent* agent : _agents) agent->MoveObject();
 }
 
-// A wall that rises or falls shows in the mesh at once. The holes of bodies, which come and go all the time, take turns.
+// A wall that rises or falls shows in the mesh at once. The holes of bodies, which come and go all the time, take
+// turns.
 void Navigation::UpdateMesh() {
     Barriers barriers;
     for (NavObstacle* obstacle : _obstacles) obstacle->Obstruct(*_mesh, barriers);

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/render/AnimationController.h"
 #include "game/systems/units/FightTest.h"
 #include "game/utils/Hits.h"
 
@@ -128,18 +129,25 @@ TEST_F(CombatTest, SoldiersFollowTheHeroAndStepOutOfItsWay) {
     EXPECT_EQ(soldier.unit().target, hero());
 }
 
-TEST_F(CombatTest, TheHeroStartsAndStopsWithTheJoystick) {
-    game->Steer({1, 0});
-    game->Step(3);
-    const Vec3 before = PositionOf(hero());
-    game->Step();
-    EXPECT_GT(PositionOf(hero()).x - before.x, AgentOf(hero()).speed() * GameDriver::kStep / 2);
+TEST_F(CombatTest, AUnitIsSeenToWalkWindUpStrikeFlinchAndDie) {
+    const GameEntity raider = SpawnEnemy(Kind("raider"), {0, -6});
+    ObjectOf(hero())->setForward(kForward);
+    catalog->units.at(UnitSettingsOf(hero()).name).attackAngle = 10;
+    const auto shows = [&](const char* state) {
+        if (!raider.hasAnimator()) return false;
+        return raider.animator().animator->state(0) == state || raider.animator().animator->state(1) == state;
+    };
+    const int health = hero().unit().health;
 
-    game->LetGo();
-    game->Step();
-    const Vec3 stoppedAt = PositionOf(hero());
-    game->Run(1);
-    EXPECT_EQ(PositionOf(hero()), stoppedAt);
+    Await([&] { return shows("walk"); });
+    Await([&] { return hero().unit().health < health; });
+    EXPECT_TRUE(shows("windUp") || shows("recover"));
+    Await([&] { return shows("recover"); }, 0.1f);
+    Await([&] { return !raider.hasAttack(); });
+    QueueHit(raider, 1);
+    Await([&] { return shows("flinch"); }, 0.1f);
+    QueueHit(raider, 100);
+    Await([&] { return shows("death") && shows("ready"); }, 0.1f);
 }
 
 }  // namespace
