@@ -40,3 +40,11 @@ add_test(NAME Playtest.NoLevelWinsItself COMMAND playtest campaign --idle)
 add_test(NAME Playtest.EndlessRunsLastAndEnd COMMAND playtest endless)
 set_tests_properties(Playtest.TheCampaignCanBeWon Playtest.NoLevelWinsItself Playtest.EndlessRunsLastAndEnd
     PROPERTIES LABELS long TIMEOUT 1800)
+
+# Short runs of what the playtest tool can keep up for hours.
+add_test(NAME Playtest.AMonkeyBreaksNothing COMMAND playtest monkey --frames 40000)
+add_test(NAME Playtest.AnySaveStartsAndPlays COMMAND playtest saves --rounds 12)
+add_test(NAME Playtest.MutatedContentLoadsOrIsRefused COMMAND playtest content --rounds 40)
+add_test(NAME Playtest.NothingGrows COMMAND playtest soak --restarts 30 --minutes 10)
+# The sanitizers keep a heap of their own, which this one cannot measure.
+set_tests_properties(Playtest.NothingGrows PROPERTIES LABELS long)

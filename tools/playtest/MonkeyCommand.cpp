@@ -15,7 +15,7 @@ struct Options {
 };
 
 // Each launch has a seed of its own, one above the last, so a failure can be replayed without the launches before it.
-void PlayLaunch(std::uint64_t seed, std::int64_t frames) {
+Monkey::Tally PlayLaunch(std::uint64_t seed, std::int64_t frames) {
     const TemporaryFolder home;
     GameDriver game({.engine = {.seed = seed, .folders = UserFolders::Under(home.path())}});
     Log::setPrintedLevel(LogLevel::Exception);
@@ -29,13 +29,16 @@ void PlayLaunch(std::uint64_t seed, std::int64_t frames) {
     } catch (const std::exception& failure) {
         throw std::runtime_error(fmt::format("seed {}, frame {}: {}", seed, Clock::current().frame(), failure.what()));
     }
+    return monkey.touched();
 }
 
 void Run(const Options& options) {
+    Monkey::Tally touched;
     std::uint64_t seed = options.seed;
     for (std::int64_t left = options.frames; left > 0; left -= kFramesPerLaunch) {
-        PlayLaunch(seed++, std::min(left, kFramesPerLaunch));
+        for (const auto& [name, count] : PlayLaunch(seed++, std::min(left, kFramesPerLaunch))) touched[name] += count;
     }
+    for (const auto& [name, count] : touched) fmt::print("{:8} {}\n", count, name);
     fmt::print("{} frames from the seeds {} to {}: nothing broke.\n", options.frames, options.seed, seed - 1);
 }
 

@@ -31,7 +31,7 @@ void SettingsLoader::LoadUnitsAndBuildings() {
     for (const std::string& name : UnitNames()) {
         UnitSettings& unit = _catalog.units[name];
         unit.name = name;
-        Load("units/" + name, unit);
+        Load("units/" + name, unit, _catalog.directory);
     }
     for (std::size_t index = 0; index < Names<BuildingType>().size(); ++index) {
         const auto type = static_cast<BuildingType>(index);

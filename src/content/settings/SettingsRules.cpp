@@ -66,7 +66,9 @@ void CheckCards(const SettingsFile& file, const GameSettings& game, const Buildi
 
 }  // namespace
 
-void CheckRules(const SettingsFile& file, const UnitSettings& unit) {
+void CheckRules(const SettingsFile& file, const UnitSettings& unit, const std::filesystem::path& assets) {
+    const std::string model = fmt::format("models/units/{}.glb", unit.name);
+    file.Require(std::filesystem::exists(assets / model), "assetReference", fmt::format("{} is missing", model));
     file.Require(!unit.assetReference.empty(), "assetReference", kNotEmpty);
     file.Require(unit.health > 0, "health", kPositive);
     file.Require(unit.speed > 0, "speed", kPositive);

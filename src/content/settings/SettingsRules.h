@@ -6,7 +6,7 @@
 
 namespace content {
 
-void CheckRules(const SettingsFile& file, const UnitSettings& unit);
+void CheckRules(const SettingsFile& file, const UnitSettings& unit, const std::filesystem::path& assets);
 void CheckRules(const SettingsFile& file, const BuildingSettings& building);
 void CheckRules(const SettingsFile& file, const GameSettings& game, const BuildingSettings& castle);
 void CheckRules(const SettingsFile& file, const HeroMoveDataFilterSettings& filter);

@@ -1,5 +1,6 @@
 #include "game/data/Wallet.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/data/SavedKeys.h"
 
@@ -31,6 +32,8 @@ int Add(CurrencyType currency, int amount) {
 }
 
 int Spend(CurrencyType currency, int price) {
+    const int balance = Balance(currency);
+    if (price > balance) engine::Log::Error("[Wallet] A price of {} was paid from a balance of {}", price, balance);
     return Change(currency, -std::int64_t{price});
 }
 

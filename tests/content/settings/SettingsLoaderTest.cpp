@@ -71,6 +71,9 @@ TEST_F(SettingsLoaderTest, TheFirstLevelMustHoldWhatTheTutorialPointsAt) {
 TEST_F(SettingsLoaderTest, AMissingFileIsNamed) {
     std::filesystem::remove(content.path() / "settings/buildings/mine.yaml");
     EXPECT_THAT(LoadError(), HasSubstr("buildings/mine.yaml: the file is missing"));
+    std::filesystem::remove(content.path() / "models/units/ram.glb");
+    EXPECT_THAT(LoadError(),
+                AllOf(HasSubstr("ram.yaml:"), HasSubstr("assetReference: models/units/ram.glb is missing")));
 }
 
 TEST_F(SettingsLoaderTest, AFileOverridesItsTemplatesWholeFieldsAtATime) {

@@ -44,5 +44,19 @@ TEST_F(BootTest, ReachesTheMenuWhenTheServicesFail) {
     }
 }
 
+TEST_F(BootTest, ASceneOpenedOutOfOrderFindsItsWayThroughTheBootScene) {
+    const std::vector<std::vector<int>> routes{{Scenes::kMainMenu, Scenes::kBoot, Scenes::kMainMenu},
+                                               {Scenes::kLevel, Scenes::kMainMenu, Scenes::kBoot, Scenes::kMainMenu}};
+    for (const std::vector<int>& route : routes) {
+        Launch({.firstScene = route.front()});
+        std::vector<int> visited;
+        const Tracked owner;
+        Scene::current().loaded.Add(owner, [&visited](int index) { visited.push_back(index); });
+        game->WaitForMenu();
+        EXPECT_EQ(visited, route);
+        EXPECT_EQ(world().count(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace support

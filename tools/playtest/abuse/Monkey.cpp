@@ -93,7 +93,7 @@ void Monkey::PlayTrick() {
         {8, &Monkey::ToggleFailingLoads},
         {3, &Monkey::FailAdvertisements},
         {15, &Monkey::GrantStock},
-        {10, &Monkey::RoutEnemies},
+        {25, &Monkey::RoutEnemies},
         {15, &Monkey::HurtOurSide},
     };
     const int total = std::transform_reduce(std::begin(kTricks), std::end(kTricks), 0, std::plus(),
@@ -168,7 +168,7 @@ void Monkey::Type() {
 }
 
 void Monkey::Wait() {
-    Step(_random.Range(1, GameDriver::scene() == Scenes::kLevel ? 120 : 10));
+    Step(_random.Range(1, GameDriver::scene() == Scenes::kLevel && DeltaTime() > 0 ? 120 : 20));
 }
 
 void Monkey::Resize() {
@@ -205,8 +205,8 @@ void Monkey::GrantStock() {
 
 void Monkey::RoutEnemies() {
     GameContext& world = GameDriver::world();
-    if (world.hasEnemySpawner()) world.enemySpawner().timer += _random.Range(0.0f, 90.0f);
-    for (int round = _random.Range(1, 30); round > 0 && world.hasLevel(); --round) {
+    if (world.hasEnemySpawner()) world.enemySpawner().timer += _random.Range(0.0f, 300.0f);
+    for (int round = _random.Range(1, 30); round > 0 && world.hasLevel() && DeltaTime() > 0; --round) {
         for (GameEntity enemy : world.GetGroup(Shown(GameMatcher::Enemy))) QueueHit(enemy, _random.Range(1, 50));
         Step(15);
     }
@@ -239,7 +239,11 @@ Vec2 Monkey::AnyPoint() {
 
 Vec2 Monkey::AnyControl() {
     const auto controls = ControlsWithinReach();
-    return controls.empty() ? AnyPoint() : CenterOf(_random.Pick(controls)->object());
+    if (controls.empty()) return AnyPoint();
+    const SceneObject& control = _random.Pick(controls)->object();
+    if (control.name() == "Pause" && _random.Chance(_patience)) return AnyPoint();
+    ++_touched[control.name()];
+    return CenterOf(control);
 }
 
 }  // namespace playtest

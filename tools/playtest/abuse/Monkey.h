@@ -2,6 +2,9 @@
 // and advertisements that fail, and strokes of luck that bring battles to their end. It throws when the game breaks.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/Random.h"
 #include "engine/ui/Control.h"
 #include "playtest/abuse/Watchdog.h"
@@ -19,6 +22,10 @@ public:
     void Play(std::int64_t frames);
     // Stops the mischief and takes the ways out that the screens offer, until the start panel shows.
     void GoHome();
+
+    // How often it went for each control, by name: what a run has and has not covered.
+    using Tally = std::map<std::string, int>;
+    const Tally& touched() const { return _touched; }
 
 private:
     struct Trick {
@@ -58,7 +65,10 @@ private:
     GameDriver& _game;
     RandomStream _random;
     Watchdog _watchdog;
+    // The chance that it passes the pause button by. A restless monkey never sees a battle end.
+    float _patience = _random.Chance(0.7f) ? 0.95f : 0;
     float _loadFailureChance = 0;
+    Tally _touched;
 };
 
 }  // namespace playtest

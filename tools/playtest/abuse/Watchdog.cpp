@@ -1,7 +1,6 @@
 #include "playtest/abuse/Watchdog.h"
 
 #include "engine/core/Clock.h"
-#include "game/data/Wallet.h"
 #include "game/managers/LevelManager.h"
 #include "game/utils/ShownObjects.h"
 
@@ -31,7 +30,7 @@ void Watchdog::ExpectFailedLoad(const AssetReference& reference) {
 
 void Watchdog::Check() {
     CheckLog();
-    CheckBalances();
+    CheckStock();
     CheckUnits();
     CheckTransitions();
 }
@@ -42,9 +41,8 @@ void Watchdog::CheckLog() {
     }
 }
 
-void Watchdog::CheckBalances() {
-    Require(Wallet::Balance(CurrencyType::Coin) >= 0, "The coins went below zero.");
-    Require(Wallet::Balance(CurrencyType::Diamond) >= 0, "The diamonds went below zero.");
+// The wallet reports an overdraft itself, as an error.
+void Watchdog::CheckStock() {
     if (!LevelManager::instance) return;
     Require(LevelManager::instance->levelData().IsResourcesEnough({}), "The level's stock went below zero.");
 }

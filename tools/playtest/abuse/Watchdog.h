@@ -18,7 +18,7 @@ public:
 
 private:
     void CheckLog();
-    static void CheckBalances();
+    static void CheckStock();
     static void CheckUnits();
     void CheckTransitions();
 
