@@ -1,4 +1,4 @@
-"""Weapons and shields, with the grip at the origin, and what is worn on the back. All are oversized, to read from afar."""
+"""Weapons and shields, with the grip at the origin, and what is worn on the back. All oversized, to read from afar."""
 
 from lowpoly.mesh import join
 from lowpoly.palette import GOLD, IRON, LEATHER, PLASTER, STEEL, WOOD, WOOD_DARK, WOOD_LIGHT, rgb, shade

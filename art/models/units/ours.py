@@ -1,4 +1,4 @@
-"""The player's side. Soldiers wear blue and steel, generals add white and a cape, and only heroes are crowned in gold."""
+"""The player's side. Soldiers wear blue and steel, generals add white and a cape, heroes wear gold on the head."""
 
 from lowpoly.palette import GOLD, GOLD_DARK, LEATHER, OURS, OURS_DARK, PLASTER, STEEL, WHITE, WOOD_DARK, rgb
 

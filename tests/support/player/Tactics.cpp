@@ -22,12 +22,13 @@ constexpr float kDefendedRange = 21;
 constexpr float kCoinRange = 28;
 // Enough to turn the hero without walking far.
 constexpr float kNudge = 0.35f;
+constexpr float kNever = std::numeric_limits<float>::infinity();
 
-// The member with the least cost; none if every cost is infinite.
+// The member with the least cost; none if every cost is kNever.
 template <class Cost>
 GameEntity Cheapest(const GameGroup& group, Cost costOf) {
     GameEntity best;
-    float least = std::numeric_limits<float>::infinity();
+    float least = kNever;
     for (GameEntity entity : group) {
         if (const float cost = costOf(entity); cost < least) {
             best = entity;
@@ -61,7 +62,7 @@ Tactics::Plan Tactics::Fight() const {
 Tactics::Plan Tactics::CollectCoins() const {
     const GameEntity coin = Cheapest(DroppedCoins(), [&](GameEntity drop) {
         const bool near = DistanceBetween(PlaceOf(drop), PlaceOf(_castle)) < kCoinRange;
-        return near ? DistanceBetween(PlaceOf(drop), PlaceOf(_hero)) : std::numeric_limits<float>::infinity();
+        return near ? DistanceBetween(PlaceOf(drop), PlaceOf(_hero)) : kNever;
     });
     return coin ? Plan(WalkTo(PlaceOf(coin))) : std::nullopt;
 }
@@ -78,14 +79,16 @@ Vec2 Tactics::WalkTo(Vec3 goal, float nearEnough) const {
 }
 
 GameEntity Tactics::ChooseFoe() const {
+    // How much an enemy's distance from the castle counts beside his distance from the hero.
+    constexpr float kCastleWeight = 0.8f;
     return Cheapest(LivingEnemies(), [&](GameEntity enemy) {
+        const GameEntity target = enemy.unit().target;
         const float toCastle = DistanceBetween(PlaceOf(enemy), PlaceOf(_castle));
         const float toHero = DistanceBetween(PlaceOf(enemy), PlaceOf(_hero));
-        if (toCastle > kDefendedRange && !enemy.hasAttack() && !enemy.unit().target.hasUnit() &&
-            !enemy.unit().target.isTower()) {
-            return std::numeric_limits<float>::infinity();
-        }
-        return toHero + toCastle * (enemy.unit().target.isCastle() && toCastle < 2 * kRestRange ? 0.f : 0.8f);
+        const bool engaged = enemy.hasAttack() || target.hasUnit() || target.isTower();
+        if (toCastle > kDefendedRange && !engaged) return kNever;
+        const bool stormsCastle = target.isCastle() && toCastle < 2 * kRestRange;
+        return stormsCastle ? toHero : toHero + toCastle * kCastleWeight;
     });
 }
 
