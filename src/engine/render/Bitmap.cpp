@@ -54,6 +54,22 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(_width / 2, 1), std::max(_height / 2, 1));
+    for (int y = 0; y < half._height; ++y) {
+        for (int x = 0; x < half._width; ++x) {
+            const int right = std::min(2 * x + 1, _width - 1);
+            const int below = std::min(2 * y + 1, _height - 1);
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const int sum = At(2 * x, 2 * y).*channel + At(right, 2 * y).*channel + At(2 * x, below).*channel +
+                                At(right, below).*channel;
+                half.At(x, y).*channel = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 void Bitmap::FlipRows() {
     for (int y = 0; y < _height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + _width, &At(0, _height - 1 - y));
 }

@@ -31,6 +31,8 @@ public:
     Pixel* data() { return _pixels.data(); }
     const Pixel* data() const { return _pixels.data(); }
 
+    // Half as wide and half as high, but at least a pixel.
+    Bitmap Halved() const;
     void FlipRows();
     void PremultiplyAlpha();
 

@@ -10,7 +10,7 @@ namespace engine::gl {
 namespace {
 
 constexpr long kFramesKeptUnused = 900;
-constexpr int kWidthForAnySize = 768;
+constexpr int kWidthForAnySize = 512;
 constexpr int kLargestWidth = 2048;
 
 // Four widths to each doubling, so that a growing icon is rasterised a few times and not in every frame.
@@ -19,8 +19,12 @@ int RoundUpWidth(int width) {
     return std::min((width + step - 1) / step * step, kLargestWidth);
 }
 
-void AddMipmaps() {
-    glGenerateMipmap(GL_TEXTURE_2D);
+void SetLevel(int level, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.data());
+}
+
+void UseMipmaps() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -60,9 +64,12 @@ void TextureCache::Fill(Entry& entry, const engine::Texture& texture, int width)
     Bitmap bitmap = texture.Decode(width > 0 ? width : kWidthForAnySize);
     bitmap.PremultiplyAlpha();
     entry.pixels = MakeTexture();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.data());
-    if (width == 0) AddMipmaps();
+    SetLevel(0, bitmap);
+    if (width > 0) return;
+
+    // Made here, since a software driver would first have to compile shaders for it, while the game is starting.
+    for (int level = 1; bitmap.width() > 1 || bitmap.height() > 1; ++level) SetLevel(level, bitmap = bitmap.Halved());
+    UseMipmaps();
 }
 
 void TextureCache::Draw(Entry& entry, const engine::Texture::Drawing& drawing) {
@@ -76,7 +83,8 @@ void TextureCache::Draw(Entry& entry, const engine::Texture::Drawing& drawing) {
         entry.pixels = std::move(*entry.target).TakeTexture();
         entry.target.reset();
         glBindTexture(GL_TEXTURE_2D, entry.pixels.id());
-        AddMipmaps();
+        glGenerateMipmap(GL_TEXTURE_2D);
+        UseMipmaps();
     }
     previous.Bind();
 }
