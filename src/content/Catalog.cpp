@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/art/RequiredArt.h"
 #include "content/settings/AdvertisementReader.h"
 #include "content/settings/SettingsLoader.h"
 #include "content/settings/TutorialReader.h"
@@ -19,6 +20,7 @@ Catalog::Catalog(std::filesystem::path assets) : directory(std::move(assets)) {
     roulette = RouletteSettings::Load(directory / "settings/roulette.yaml");
     advertisements = ReadAdvertisements(directory);
     locales = LoadLocales(directory / "locales");
+    CheckRequiredArt(*this);
 }
 
 const UnitSettings& Catalog::UnitNamedBy(const DataNode& field) const {

@@ -4,6 +4,7 @@
 
 #include "content/Catalog.h"
 #include "content/levels/MapReader.h"
+#include "content/settings/SettingsRules.h"
 
 namespace content {
 
@@ -104,9 +105,7 @@ WaveLayout ReadWave(const DataNode& field, const Map& map, const Catalog& catalo
                     .spawnDelay = every ? every->InRange(0.0f, 60.0f) : kDefaultSpawnDelay,
                     .road = &RoadNamedBy(field["from"], map)};
     for (const DataNode& entry : field["units"].fields()) {
-        const auto unit = catalog.units.find(entry.key());
-        entry.Require(unit != catalog.units.end(), "there is no such unit");
-        wave.units.push_back({.unitSettings = &unit->second, .count = entry.InRange(0, kMostOfAKind)});
+        wave.units.push_back({.unitSettings = &EnemyOfEntry(entry, catalog), .count = entry.InRange(0, kMostOfAKind)});
     }
     return wave;
 }

@@ -16,6 +16,7 @@ constexpr float kSiteRadius = 2.2f;
 constexpr float kTowerRadius = 1.2f;
 // Where a building's recruits appear.
 constexpr Vec2 kBeforeTheDoor{0, -3};
+constexpr Vec2 kBeforeTheCastle{0, -4.7f};
 
 // The ground that the hero can walk to from the origin, found on a coarse grid.
 class Reach {
@@ -66,6 +67,35 @@ bool IsLevelAround(const Terrain& terrain, Vec2 center, float radius) {
 void RequireRoom(const Terrain& terrain, const DataNode& field, Vec2 center, float radius) {
     field.Require(terrain.ClearanceAt(center) >= radius, "is too near woods, rocks, water or a landmark");
     field.Require(IsLevelAround(terrain, center, radius), "is not on level ground");
+    field.Require(std::max(std::abs(center.x), std::abs(center.y)) > radius + kUnitRadius,
+                  "stands on the origin, where the hero starts");
+}
+
+// Each hill is gentle enough by itself, but their heights add up.
+void CheckHills(const Terrain& terrain, const DataNode& field) {
+    const Rect area = terrain.bounds();
+    const glm::ivec2 size(area.size());
+    for (int z = 0; z < size.y; ++z) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2 point = area.min() + Vec2(x, z);
+            const auto rise = [&](Vec2 step) {
+                return terrain.FoundationHeightAt(point + step) - terrain.FoundationHeightAt(point - step);
+            };
+            const bool isGentle = std::hypot(rise({0.5f, 0}), rise({0, 0.5f})) < std::tan(Radians(30));
+            field.Require(isGentle || terrain.ClearanceAt(point) < 0, "overlap in a slope of over 30 degrees");
+        }
+    }
+}
+
+bool CrossesAHill(const Terrain& terrain, const std::vector<Vec2>& line, float height) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Vec2 step = Normalized(line[i] - line[i - 1]);
+        for (Vec2 point = line[i - 1]; glm::dot(line[i] - point, step) > 0; point += step) {
+            const bool isLevel = std::abs(terrain.FoundationHeightAt(point) - height) < kLevelWithin;
+            if (!isLevel && terrain.ClearanceAt(point) >= kUnitRadius) return true;
+        }
+    }
+    return false;
 }
 
 void CheckRampart(const Terrain& terrain, const Rampart& rampart, const DataNode& field) {
@@ -78,6 +108,7 @@ void CheckRampart(const Terrain& terrain, const Rampart& rampart, const DataNode
             const bool isLevel = std::abs(terrain.FootHeightAt(corner) - height) < kLevelWithin;
             sections[i].Require(isLevel || terrain.ClearanceAt(corner) < kUnitRadius, "is not level with the gate");
         }
+        sections[i].Require(!CrossesAHill(terrain, rampart.sections[i], height), "runs over a hill");
     }
 }
 
@@ -91,15 +122,14 @@ void CheckMap(const Map& map, const DataNode& file) {
     file["clearings"].Require(terrain.ClearanceAt(Vec2(0)) > 2 * kUnitRadius,
                               "must leave room for the hero at the origin");
     RequireRoom(terrain, file["castle"], map.castle, castleRadius);
-    file["castle"].Require(std::max(std::abs(map.castle.x), std::abs(map.castle.y)) > castleRadius + 2 * kUnitRadius,
-                           "stands on the origin, where the hero starts");
+    if (map.hills.size() > 1) CheckHills(terrain, file["hills"]);
     if (map.rampart) CheckRampart(terrain, *map.rampart, file["wall"]);
 
     const Reach reach(terrain, walls);
     const auto requireReach = [&](const DataNode& field, Vec2 point) {
         field.Require(reach.Includes(point), "cannot be walked to from the origin");
     };
-    requireReach(file["castle"], map.castle);
+    requireReach(file["castle"], map.castle + kBeforeTheCastle);
     for (const Road& road : map.roads) {
         const DataNode field = file["roads"][road.name];
         field.Require(terrain.ClearanceAt(road.spawnPoint()) >= Road::kSpawnRange + kUnitRadius,

@@ -12,6 +12,7 @@ namespace {
 
 // In the order of BuildingLevel.
 constexpr std::string_view kLooks[] = {"plot", "site", "built", "upgrading", "upgraded"};
+constexpr std::string_view kWallPost = "wall_post";
 
 struct DamageStage {
     std::string_view look;
@@ -26,6 +27,10 @@ constexpr float kGateSwingTime = 0.5f;
 constexpr char kCreak[] = "creak";
 constexpr float kCreakVolume = 0.35f;
 constexpr float kGateOpenRange = 4.5f;
+
+std::string ModelName(std::string_view kind, std::string_view look) {
+    return fmt::format("buildings/{}_{}", kind, look);
+}
 
 bool CanBeAttacked(BuildingType type) {
     using enum BuildingType;
@@ -66,7 +71,7 @@ public:
     }
 
     void AddPosts(SceneObject& look) {
-        for (const Vec2& post : _plot.posts) AddAt(look, post).Add<ModelRenderer>(Model("wall_post", look.name()));
+        for (const Vec2& post : _plot.posts) AddAt(look, post).Add<ModelRenderer>(Model(kWallPost, look.name()));
     }
 
     // One player for a building, and several along a wall.
@@ -84,9 +89,7 @@ public:
     const std::vector<Handle<AnimationController>>& doors() const { return _doors; }
 
 private:
-    ModelRef Model(std::string_view kind, std::string_view look) const {
-        return _art.model(fmt::format("buildings/{}_{}", kind, look));
-    }
+    ModelRef Model(std::string_view kind, std::string_view look) const { return _art.model(ModelName(kind, look)); }
 
     SceneObject& AddAt(SceneObject& parent, Vec2 point) const {
         SceneObject& child = parent.AddChild("Piece");
@@ -140,6 +143,17 @@ void AddLooks(SceneObject& building, const Catalog& catalog, const Plot& plot, B
     SceneObject& collapse = building.AddChild("Collapse");
     builder.AddEffect(collapse, "collapse", OnRequest);
     fields._destroyingEffects = collapse.GetAllInTree<ParticlePlayer>();
+}
+
+std::vector<std::string> ModelsOf(BuildingType type) {
+    std::vector<std::string> models;
+    for (const std::string_view look : kLooks) {
+        models.push_back(ModelName(FileNameOf(type), look));
+        if (type == BuildingType::Wall) models.push_back(ModelName(kWallPost, look));
+    }
+    if (!CanBeAttacked(type)) return models;
+    for (const DamageStage& stage : kDamageStages) models.push_back(ModelName(FileNameOf(type), stage.look));
+    return models;
 }
 
 }  // namespace content

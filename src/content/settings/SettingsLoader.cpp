@@ -35,7 +35,7 @@ void SettingsLoader::LoadUnitsAndBuildings() {
     }
     for (std::size_t index = 0; index < Names<BuildingType>().size(); ++index) {
         const auto type = static_cast<BuildingType>(index);
-        Load(fmt::format("buildings/{}", FileNameOf(type)), _catalog.buildings[type]);
+        Load(fmt::format("buildings/{}", FileNameOf(type)), _catalog.buildings[type], type);
     }
 }
 

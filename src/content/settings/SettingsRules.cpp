@@ -1,6 +1,6 @@
 #include "content/settings/SettingsRules.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +13,13 @@ namespace {
 constexpr std::string_view kPositive = "must be above 0";
 constexpr std::string_view kNotEmpty = "must not be empty";
 constexpr std::size_t kDailyRewardCount = 5;
+constexpr std::string_view kNoEnemy = "is not an enemy: it has no difficulty";
+// Five rows of a health bar.
+constexpr int kMostPips = 60;
+// The generals' cards show this time, less their upgrades.
+constexpr float kHiringTime = 30;
+// The analytics know the end of a run only on these.
+constexpr int kEndlessLevels[] = {42, 46, 45};
 
 // Calls `check` with each entry of a list and the node that it was read from.
 template <class Entry, class Check>
@@ -66,11 +73,20 @@ void CheckCards(const SettingsFile& file, const GameSettings& game, const Buildi
 
 }  // namespace
 
+const UnitSettings& EnemyOfEntry(const DataNode& entry, const Catalog& catalog) {
+    const auto unit = catalog.units.find(entry.key());
+    entry.Require(unit != catalog.units.end(), "there is no such unit");
+    entry.Require(IsEnemy(unit->second), kNoEnemy);
+    return unit->second;
+}
+
 void CheckRules(const SettingsFile& file, const UnitSettings& unit, const std::filesystem::path& assets) {
     const std::string model = fmt::format("models/units/{}.glb", unit.name);
     file.Require(std::filesystem::exists(assets / model), "assetReference", fmt::format("{} is missing", model));
     file.Require(!unit.assetReference.empty(), "assetReference", kNotEmpty);
     file.Require(unit.health > 0, "health", kPositive);
+    file.Require(!unit.showHealthBar || unit.health <= kMostPips * std::max(unit.healthBarScale, 1), "health",
+                 "is too many pips for a health bar: lower it, or raise healthBarScale");
     file.Require(unit.speed > 0, "speed", kPositive);
     file.Require(unit.angularSpeed > 0, "angularSpeed", kPositive);
     file.Require(unit.radius > 0 && unit.radius <= 1, "radius", "must be above 0 and at most 1");
@@ -81,13 +97,15 @@ void CheckRules(const SettingsFile& file, const UnitSettings& unit, const std::f
     if (IsEnemy(unit)) CheckSiege(file, unit);
 }
 
-void CheckRules(const SettingsFile& file, const BuildingSettings& building) {
+void CheckRules(const SettingsFile& file, const BuildingSettings& building, BuildingType type) {
     file.Require(building.structure.size() == 2 && std::ranges::count(building.structure, 0) == 0, "structure",
                  "must be two numbers above 0, for the built and the upgraded building");
     ForEachEntry(file, "soldierProductionSettings", building.soldierProductionSettings,
-                 [](const DataNode& node, const SoldierProductionSettings& production) {
+                 [type](const DataNode& node, const SoldierProductionSettings& production) {
                      Require(node, production.unitSettings != nullptr, "unitSettings", kNotEmpty);
                      Require(node, production.duration > 0, "duration", kPositive);
+                     Require(node, type != BuildingType::Castle || production.duration == kHiringTime, "duration",
+                             fmt::format("must be {}, as the general's card says", kHiringTime));
                  });
     ForEachEntry(file, "buildingAttackSettings", building.buildingAttackSettings,
                  [](const DataNode& node, const BuildingAttackSettings& attack) {
@@ -133,11 +151,13 @@ void CheckRules(const SettingsFile& file, const RenderingSettings& rendering) {
 }
 
 void CheckRules(const SettingsFile& file, const EndlessModeSettings& endless, const GameSettings& game) {
-    file.Require(!endless.levels.empty(), "levels", kNotEmpty);
+    file.Require(std::ranges::is_permutation(endless.levels, kEndlessLevels), "levels",
+                 fmt::format("must be {}", fmt::join(kEndlessLevels, ", ")));
     ForEachEntry(file, "levels", endless.levels, [&](const DataNode& node, int id) {
-        node.Require(id > 0, "the first level has no waves of its own");
         node.Require(id < std::ssize(game.levels), "there is no such level");
     });
+    ForEachEntry(file, "enemies", endless.enemies,
+                 [](const DataNode& node, const UnitSettings* unit) { node.Require(IsEnemy(*unit), kNoEnemy); });
     file.Require(std::ranges::count(endless.enemies, 1, &UnitSettings::difficulty) > 0, "enemies",
                  "must include one of difficulty 1");
     file.Require(endless.startDifficulty > 0, "startDifficulty", kPositive);

@@ -6,8 +6,11 @@
 
 namespace content {
 
+// The enemy that an entry of a wave, such as `raider: 6`, is named after.
+const UnitSettings& EnemyOfEntry(const DataNode& entry, const Catalog& catalog);
+
 void CheckRules(const SettingsFile& file, const UnitSettings& unit, const std::filesystem::path& assets);
-void CheckRules(const SettingsFile& file, const BuildingSettings& building);
+void CheckRules(const SettingsFile& file, const BuildingSettings& building, BuildingType type);
 void CheckRules(const SettingsFile& file, const GameSettings& game, const BuildingSettings& castle);
 void CheckRules(const SettingsFile& file, const HeroMoveDataFilterSettings& filter);
 void CheckRules(const SettingsFile& file, const FlagsSettings& flags);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/settings/SettingsFile.h"
+#include "content/settings/SettingsRules.h"
 
 namespace content {
 namespace {
@@ -15,9 +16,7 @@ constexpr float kShortestSpawnDelay = 0.5f;
 EnemyWave ReadWave(const DataNode& field, const Catalog& catalog) {
     EnemyWave wave{.spawnDelay = field["spawnDelay"].InRange(kShortestSpawnDelay, 60.f)};
     for (const DataNode& entry : field["units"].fields()) {
-        const auto unit = catalog.units.find(entry.key());
-        entry.Require(unit != catalog.units.end(), "there is no such unit");
-        wave.units.push_back({.unitSettings = &unit->second, .count = entry.InRange(1, 100)});
+        wave.units.push_back({.unitSettings = &EnemyOfEntry(entry, catalog), .count = entry.InRange(1, 100)});
         entry.Require(wave.units.back().count <= wave.units.front().count, "the largest entry must come first");
     }
     field["units"].Require(!wave.units.empty(), "a wave needs a unit");
@@ -58,6 +57,9 @@ void CheckEconomy(const Catalog& catalog) {
         Need(catalog, type, "resourcesProductions", yields.*yield > 0 && yields.stone == 0,
              fmt::format("it to yield {} and no stone", name));
     }
+    const Resources& mill = catalog.building(LumberMill).buildCost;
+    Need(catalog, LumberMill, "buildCost", mill == Resources{.gold = mill.gold}, "it to cost only gold");
+    Need(catalog, Farm, "buildCost", catalog.building(Farm).buildCost.food == 0, "it to cost no food");
     for (const BuildingType type : {Castle, Barack, Mine}) {
         Need(catalog, type, "buildCost", catalog.building(type).buildCost.stone == 0, "it to cost no stone");
     }

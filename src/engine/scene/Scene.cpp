@@ -95,7 +95,8 @@ void Scene::Change(int index) {
     unloaded();
     const int before = std::exchange(_activeIndex, index);
     const Blueprint& blueprint = _blueprints.at(index);
-    Guarded([&] { Instantiate(blueprint.name, blueprint.build); });
+    // Not guarded: without its scene the game would be a blank window with no way out.
+    Instantiate(blueprint.name, blueprint.build);
     Log::Info("[Scene] {} is open", blueprint.name);
     activeSceneChanged(before, index);
     loaded(index);

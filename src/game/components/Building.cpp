@@ -23,7 +23,7 @@ void Building::setLevel(BuildingLevel level) {
 }
 
 Resources Building::GetBuildCost() const {
-    return buildingSettings->buildCost * WrappingSum(destructedCount, 1);
+    return buildingSettings->buildCost * WrappingAdd(destructedCount, 1);
 }
 
 }  // namespace Game

@@ -2,17 +2,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+
+#include "engine/core/Math.h"
+#include "game/Prelude.h"
 
 namespace Game {
-
-constexpr int WrappingSum(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
-constexpr int WrappingProduct(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
 
 struct Resources {
     int gold = 0;
@@ -27,16 +21,20 @@ struct Resources {
     }
 
     constexpr Resources operator+(const Resources& other) const {
-        return {WrappingSum(gold, other.gold), WrappingSum(food, other.food), WrappingSum(wood, other.wood),
-                WrappingSum(stone, other.stone)};
+        return {WrappingAdd(gold, other.gold), WrappingAdd(food, other.food), WrappingAdd(wood, other.wood),
+                WrappingAdd(stone, other.stone)};
     }
 
     constexpr Resources operator*(int factor) const {
-        return {WrappingProduct(gold, factor), WrappingProduct(food, factor), WrappingProduct(wood, factor),
-                WrappingProduct(stone, factor)};
+        return {WrappingMultiply(gold, factor), WrappingMultiply(food, factor), WrappingMultiply(wood, factor),
+                WrappingMultiply(stone, factor)};
     }
 
-    constexpr Resources operator-(const Resources& other) const { return *this + other * -1; }
+    constexpr Resources operator-(const Resources& other) const {
+        return {WrappingSubtract(gold, other.gold), WrappingSubtract(food, other.food),
+                WrappingSubtract(wood, other.wood), WrappingSubtract(stone, other.stone)};
+    }
+
     constexpr Resources& operator+=(const Resources& other) { return *this = *this + other; }
     constexpr Resources& operator-=(const Resources& other) { return *this = *this - other; }
     constexpr bool operator==(const Resources&) const = default;

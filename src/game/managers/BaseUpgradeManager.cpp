@@ -11,14 +11,16 @@
 
 namespace Game {
 
-bool BaseUpgradeManager::IsOffered(UpgradeType type) const {
-    return std::ranges::count(_upgradeSettings->availableUpgrades, type) > 0;
+void BaseUpgradeManager::UpdateUpgrades() const {
+    for (const UpgradeType type : _upgradeSettings->availableUpgrades) {
+        // Health and prices are computed from this, so a level that no purchase could have saved is not passed on.
+        upgrades[type] = std::clamp(Preferences::current().GetInt(GetPlayerPrefsKey(type)), 0, maxLevel());
+    }
 }
 
 int BaseUpgradeManager::GetUpgradeValue(UpgradeType type) const {
-    if (!IsOffered(type)) return 0;
-    // Health and prices are computed from this, so a level that no purchase could have saved is not passed on.
-    return std::clamp(Preferences::current().GetInt(GetPlayerPrefsKey(type)), 0, maxLevel());
+    UpdateUpgrades();
+    return upgrades.contains(type) ? upgrades.at(type) : 0;
 }
 
 int BaseUpgradeManager::GetUpgradeCost(UpgradeType type) const {
@@ -31,7 +33,7 @@ bool BaseUpgradeManager::GetUpgradeAvailable(UpgradeType type) const {
 }
 
 void BaseUpgradeManager::RaiseUpgradeValue(UpgradeType type) {
-    if (!IsOffered(type) || !GetUpgradeAvailable(type)) return;
+    if (!GetUpgradeAvailable(type) || !upgrades.contains(type)) return;
 
     const auto key = GetPlayerPrefsKey(type);
     const int level = GetUpgradeValue(type) + 1;

@@ -7,6 +7,7 @@
 #include "game/Prelude.h"
 #include "game/settings/UpgradeSettings.h"
 
+#include <map>
 #include <string>
 
 namespace Game {
@@ -24,6 +25,9 @@ public:
 
     int maxLevel() const { return _upgradeSettings->maxLevel; }
 
+    // Reads the levels of the selected unit anew. Every query begins with this.
+    void UpdateUpgrades() const;
+
     // The level of `type`; 0 for a type that is not offered.
     int GetUpgradeValue(UpgradeType type) const;
     // The price of the next level.
@@ -36,7 +40,7 @@ public:
     virtual std::string GetPlayerPrefsKey(UpgradeType type) const = 0;
 
 private:
-    bool IsOffered(UpgradeType type) const;
+    mutable std::map<UpgradeType, int> upgrades;  // of the types that are offered
 };
 
 }  // namespace Game

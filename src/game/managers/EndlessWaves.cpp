@@ -38,11 +38,11 @@ void Tally(std::vector<EnemyWave::Units>& units, const UnitSettings* enemy) {
 EnemyWave GenerateEndlessWave(const EndlessModeSettings& settings, int waveNumber,
                               std::span<const Handle<SceneObject>> spawnPoints, RandomStream& random) {
     EnemyWave wave{.spawnDelay = kSpawnDelay,
-                   .startTime = static_cast<float>(WrappingProduct(settings.waveDelay, waveNumber + 1))};
+                   .startTime = static_cast<float>(WrappingMultiply(settings.waveDelay, waveNumber + 1))};
     if (spawnPoints.empty()) return wave;
     wave.spawnPoint = spawnPoints[static_cast<std::size_t>(waveNumber) % spawnPoints.size()];
 
-    int budget = WrappingSum(settings.startDifficulty, WrappingProduct(waveNumber, settings.addDifficultyPerWave));
+    int budget = WrappingAdd(settings.startDifficulty, WrappingMultiply(waveNumber, settings.addDifficultyPerWave));
     while (budget > 0) {
         const auto candidates = Candidates(settings, budget);
         if (candidates.empty()) break;

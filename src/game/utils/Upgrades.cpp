@@ -18,7 +18,7 @@ int UpgradeLevel(GameEntity unit, UpgradeType type) {
 int FullHealth(GameEntity unit) {
     const UnitSettings& settings = *unit.unit().unitSettings;
     const int bonus = UpgradeBonus(settings.healthUpgradeMultiplier, UpgradeLevel(unit, UpgradeType::Health));
-    return WrappingSum(settings.health, bonus);
+    return WrappingAdd(settings.health, bonus);
 }
 
 }  // namespace Game

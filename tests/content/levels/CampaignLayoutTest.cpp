@@ -80,7 +80,12 @@ TEST_F(CampaignLayoutTest, AMapThatCannotBePlayedIsRefusedAtTheFaultyField) {
         {"[[[0, -25], [0, -15]]]", "[]", "map.yaml:8: roads.south: cannot be walked to"},
         {"[0, -36]", "[12, -21]", "map.yaml:8: roads.south: starts on blocked ground"},
         {"hills: []", "hills: [{at: [0, 0], radius: 20, height: 4, slope: 3}]", "under 30 degrees"},
-        {"hills: []", "hills: [{at: [-9, 6], radius: 1, height: 1, slope: 4}]", "sites.west: is not on level ground"},
+        {"hills: []", "hills: [{at: [-7, 1], radius: 1, height: 1, slope: 4}]", "sites.west: is not on level ground"},
+        {"hills: []",
+         "hills: [{at: [0, -60], radius: 20, height: 3, slope: 8}, {at: [0, -60], radius: 20, height: 3, slope: 8}]",
+         "map.yaml:6: hills: overlap"},
+        {"hills: []", "hills: [{at: [14, -1], radius: 1, height: 1, slope: 3}]", "sections[1]: runs over a hill"},
+        {"west: [-8, 3]", "west: [-2, 0]", "map.yaml:9: sites.west: stands on the origin"},
         {"west: [-8, 3]", "west: [-30, 3]", "map.yaml:9: sites.west: is too near woods"},
         {"west: [-8, 3]", "west: [-11, 3]", "map.yaml:9: sites.west: is in the way of the wall"},
         {"[gate, [-12, -8]", "[[4, -8], [-12, -8]", "roads.south: cannot be walked to"},
@@ -99,6 +104,7 @@ TEST_F(CampaignLayoutTest, ALevelThatCannotBePlayedIsRefusedAtTheFaultyField) {
         {"[east]", "[east, nearby]", "level.yaml:4: plots.tower[1]: its buttons would overlap"},
         {"from: south", "from: above", "level.yaml:6: waves[0].from: there is no road \"above\""},
         {"raider: 3", "dragon: 3", "level.yaml:6: waves[0].units.dragon"},
+        {"raider: 3", "knight: 3", "level.yaml:6: waves[0].units.knight: is not an enemy"},
         {"\n  - {at: 20, from: south, units: {raider: 3}}", " []", "a level needs a wave"},
     };
     for (const Slip& slip : slips) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/Application.h"
+#include "content/art/RequiredArt.h"
 #include "support/ContentCopy.h"
 
 namespace support {
@@ -43,6 +44,11 @@ TEST_F(SettingsLoaderTest, AFaultIsReportedWithItsFileLineAndField) {
         {"hero_upgrades", "availableUpgrades", "[Luck]", "expected one of Attack"},
         {"general_upgrades", "maxLevel", "1000", "all of the time off"},
         {"endless_mode", "enemies", "[brute]", "difficulty 1"},
+        {"endless_mode", "enemies", "[raider, pikeman]", "[1]: is not an enemy"},
+        {"endless_mode", "levels", "[42, 46, 7]", "must be 42, 46, 45"},
+        {"units/warlord", "health", "5000", "too many pips"},
+        {"buildings/castle", "soldierProductionSettings", "[{unitSettings: captain, duration: 20}]", "must be 30"},
+        {"buildings/lumber_mill", "buildCost", "{wood: 1}", "cost only gold"},
         {"units/raider", "template", "ghost", "no template"},
         {"units/raider", "hitTime", "60", "at most attackDuration"},
         {"units/poacher", "findTargetRange", "99", "presses against a wall"},
@@ -69,11 +75,32 @@ TEST_F(SettingsLoaderTest, TheFirstLevelMustHoldWhatTheTutorialPointsAt) {
 }
 
 TEST_F(SettingsLoaderTest, AMissingFileIsNamed) {
-    std::filesystem::remove(content.path() / "settings/buildings/mine.yaml");
-    EXPECT_THAT(LoadError(), HasSubstr("buildings/mine.yaml: the file is missing"));
+    for (const std::string file : {"settings/buildings/mine.yaml", "models/scenery/ash_reeds.glb", "icons/trophy.svg",
+                                   "effects/collapse.yaml", "audio/win.ogg"}) {
+        std::filesystem::remove(content.path() / file);
+        EXPECT_THAT(LoadError(), HasSubstr(file + ": the file is missing"));
+        content.Restore(file);
+    }
     std::filesystem::remove(content.path() / "models/units/ram.glb");
     EXPECT_THAT(LoadError(),
                 AllOf(HasSubstr("ram.yaml:"), HasSubstr("assetReference: models/units/ram.glb is missing")));
+}
+
+TEST_F(SettingsLoaderTest, ABrokenFileThatASceneNeedsEndsTheGameByName) {
+    std::filesystem::remove(content.path() / "audio/music_battle.ogg");
+    content.Write("audio/music_battle.ogg", "not a sound");
+    Application application(std::make_shared<Catalog>(content.path()), {}, Scenes::kLevel);
+    EXPECT_THAT([&] { application.engine().Step(0); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("music_battle.ogg")));
+}
+
+TEST(RequiredArtTest, ListsEveryShippedModelAndIcon) {
+    const std::vector<std::string> required = RequiredArt(*ShippedCatalog());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ShippedAssets())) {
+        const std::filesystem::path file = entry.path().lexically_relative(ShippedAssets());
+        if (file.extension() != ".glb" && file.extension() != ".svg") continue;
+        EXPECT_EQ(std::ranges::count(required, file.string()), 1) << file << " is unused, or not in RequiredArt.cpp";
+    }
 }
 
 TEST_F(SettingsLoaderTest, AFileOverridesItsTemplatesWholeFieldsAtATime) {

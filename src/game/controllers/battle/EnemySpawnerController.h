@@ -21,9 +21,12 @@ public:
 
 private:
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     void StartCampaignWaves();
     void StartEndlessWaves();
+    // Each once, in the order of the waves.
+    std::vector<Handle<SceneObject>> SpawnPoints() const;
 };
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scene.h"
 #include "game/systems/units/FightTest.h"
 #include "game/utils/Hits.h"
 
@@ -41,6 +43,27 @@ TEST_F(SiegeTest, OnlyArchersSeeThroughAWall) {
     EXPECT_EQ(seeing.unit().target, enemy);
     EXPECT_EQ(world().GetGroup(GameMatcher::Arrow).first().arrow().heightPerDistance,
               archer.projectileBallisticHeightPerDistance);
+}
+
+TEST_F(SiegeTest, AnArcherShootsAtAWallOverWhatStandsBeforeIt) {
+    Stage(Walls::Up);
+    const std::vector<Vec2>& line = level->map->rampart->sections.front();
+    const Vec2 wall = (line[1] + line[2]) / 2.0f;
+    const Vec2 across = Heading(YawOf(line[2] - line[1]) + 90);
+    const Vec2 inward = glm::dot(across, level->map->castle - wall) > 0 ? across : -across;
+    SceneObject& fence = Scene::current().Create("Fence");
+    fence.setPosition({wall.x, 0, wall.y});
+    fence.setRotation(Yaw(YawOf(inward)));
+    fence.Add<BoxCollider>(kForward * 2.0f, Vec3(40, 6, 0.5f));
+    UnitSettings& poacher = Kind("poacher");
+    poacher.speed = 1e-4f;
+    poacher.findTargetRange = 0;
+    poacher.attackRange = 3;
+    const GameEntity enemy = SpawnEnemy(poacher, wall + inward * 3.5f);
+
+    Await([&] { return enemy.hasAttack(); });
+    EXPECT_TRUE(enemy.unit().target.isWall());
+    EXPECT_FALSE(SeesWall(PositionOf(enemy), ObjectOf(enemy)->forward(), poacher.hitRange + 1));
 }
 
 TEST_F(SiegeTest, ARamRollsPastSoldiersAndBreaksTheGate) {
