@@ -11,6 +11,7 @@
 #include "playtest/Command.h"
 #include "support/GameDriver.h"
 #include "support/player/AutoPlayer.h"
+#include "support/player/Progress.h"
 
 namespace playtest {
 namespace {
@@ -60,6 +61,7 @@ public:
         VisitTutorial();
         VisitBattle();
         VisitEndlessRun();
+        VisitMaps();
         if (!_game.errors().empty()) throw std::runtime_error("An error was logged: " + _game.errors().front());
     }
 
@@ -173,6 +175,32 @@ private:
         FellHero("SurvivedPopUp");
         Shoot("survived");
         TapAndShoot({"SurvivedSkip"}, "survived_reward");
+        LeaveLevel();
+    }
+
+    // Each map is shown by the last level that is played on it.
+    void VisitMaps() {
+        std::map<std::string, int> levelOfMap;
+        for (const LevelLayout& level : _game.catalog().campaign.levels) levelOfMap[level.map->name] = level.id;
+        for (const auto& [map, levelId] : levelOfMap) {
+            SkipToLevel(_game.catalog(), levelId);
+            _game.StartLevel(levelId);
+            PlayIntoAFight();
+            Save("map_" + map);
+            LeaveLevel();
+        }
+    }
+
+    void PlayIntoAFight() {
+        constexpr float kBuildingTime = 70;
+        AutoPlayer player(_game);
+        player.Play(kBuildingTime);
+        while (!IsLevelOver(_game) && !GameDriver::world().heroEntity().hasAttack()) player.Act();
+    }
+
+    void LeaveLevel() {
+        LevelManager::instance->UnloadLevel();
+        _game.WaitForMenu();
     }
 
     void FellHero(std::string_view popUp) {
@@ -205,7 +233,7 @@ private:
     int _count = 0;
 };
 
-const Command command("shots", "Writes a PNG of every screen and pop-up", [](CLI::App& app) {
+const Command command("shots", "Writes a PNG of every screen and pop-up, and of every map in mid-battle", [](CLI::App& app) {
     const auto options = std::make_shared<Options>();
     app.add_option("folder", options->folder)->required();
     app.add_option("--size", options->size, "WIDTHxHEIGHT in pixels")->capture_default_str();
