@@ -233,13 +233,14 @@ private:
     int _count = 0;
 };
 
-const Command command("shots", "Writes a PNG of every screen and pop-up, and of every map in mid-battle", [](CLI::App& app) {
-    const auto options = std::make_shared<Options>();
-    app.add_option("folder", options->folder)->required();
-    app.add_option("--size", options->size, "WIDTHxHEIGHT in pixels")->capture_default_str();
-    app.add_option("--language", options->language)->capture_default_str();
-    app.callback([options] { Tour(*options).Run(); });
-});
+const Command command("shots", "Writes a PNG of every screen and pop-up, and of every map in mid-battle",
+                      [](CLI::App& app) {
+                          const auto options = std::make_shared<Options>();
+                          app.add_option("folder", options->folder)->required();
+                          app.add_option("--size", options->size, "WIDTHxHEIGHT in pixels")->capture_default_str();
+                          app.add_option("--language", options->language)->capture_default_str();
+                          app.callback([options] { Tour(*options).Run(); });
+                      });
 
 }  // namespace
 }  // namespace playtest
