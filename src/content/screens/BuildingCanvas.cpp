@@ -2,6 +2,7 @@
 
 #include "content/kit/Appearance.h"
 #include "content/kit/Controls.h"
+#include "content/screens/OfferFader.h"
 #include "engine/ui/Canvas.h"
 #include "game/controllers/hud/ProductionButtonController.h"
 #include "game/settings/BuildingSettings.h"
@@ -10,7 +11,7 @@ namespace content {
 namespace {
 
 // The build button hovers over its plot. The others are smaller and lower, so that the building stays in view.
-constexpr Placement kOverPlot = At({0, 2}, Vec2(104));
+constexpr Placement kOverPlot = At({0, 2}, Vec2(96));
 constexpr float kButtonSide = 92;
 constexpr float kBesideMiddle = 54;
 constexpr int kCostsInARow = 3;
@@ -30,17 +31,18 @@ std::string IconOf(BuildingType type) {
 
 // Hangs beneath a button: in a row where there is room, or else in a column.
 CostController& AddCost(SceneObject& parent, int columns) {
-    const Placement beneath = At(Anchor::Bottom, {0, -6}, Vec2(0)).PivotedAt(Anchor::Top);
-    const GridFields cells{._cellSize = {84, 36}, ._spacing = {2, 0}, ._padding = {7, 5}, ._columnCount = columns};
+    const Placement beneath = At(Anchor::Bottom, {0, 8}, Vec2(0)).PivotedAt(Anchor::Top);
+    const GridFields cells{._cellSize = {70, 31}, ._spacing = {0, 0}, ._padding = {6, 4}, ._columnCount = columns};
     SceneObject& pill = kit::AddGrid(parent, "Cost", beneath, cells).object();
-    pill.Add<Image>(ImageFields{._color = kit::kShade, ._shape = {.radius = 23}});
+    pill.Add<Image>(ImageFields{._color = kit::kShade, ._shape = {.radius = 19}});
+    pill.Add<CanvasGroup>();
 
     CostControllerFields fields{._inactiveColor = kit::kShortfall};
     for (std::size_t i = 0; i < fields._roots.size(); ++i) {
         SceneObject& slot = kit::AddArea(pill, "Slot", {}, false);
         fields._roots[i] = slot;
-        fields._icons[i] = kit::AddIcon(slot, kit::kResourceIcons[i], At(Anchor::Left, {19, 0}, Vec2(36)));
-        fields._values[i] = kit::AddLabel(slot, "Amount", Inset(38, 0, 2, 0), {.size = 33});
+        fields._icons[i] = kit::AddIcon(slot, kit::kResourceIcons[i], At(Anchor::Left, {16, 0}, Vec2(31)));
+        fields._values[i] = kit::AddLabel(slot, "Amount", Inset(32, -2, 0, -2), {.size = 31});
     }
     return pill.Add<CostController>(fields);
 }
@@ -83,6 +85,8 @@ void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingController
         appearance.hidden.Bind(arrange);
     }
     fields._upgradeButton->stateChanged.Bind(arrange);
+    panel.Add<OfferFader>(OfferFaderFields{._buttons = {fields._buildButton, fields._upgradeButton, fields._repairButton},
+        ._whole = panel.Add<CanvasGroup>(), ._price = fields._costController->object().Get<CanvasGroup>(), ._plotButton = fields._buildButton});
 }
 
 ProductionButtonController& AddProductionButton(SceneObject& root, BuildingType type, int index,
@@ -96,11 +100,13 @@ ProductionButtonController& AddProductionButton(SceneObject& root, BuildingType 
     filler.object().SetSiblingIndex(0);
     filler.setFillKind(FillKind::Radial);
     filler.setFillAmount(0);
-    Image& infinity = kit::AddIcon(object, "infinity", At(Anchor::Top, {0, 12}, Vec2(66)));
+    Image& infinity = kit::AddIcon(object, "infinity", At(Anchor::Top, {0, -2}, Vec2(60)));
     infinity.object().SetActive(false);
+    CostController& cost = AddCost(object, 1);
+    object.Add<OfferFader>(OfferFaderFields{._buttons = {button}, ._whole = object.Add<CanvasGroup>(), ._price = cost.object().Get<CanvasGroup>(), ._progress = filler});
 
     return object.Add<ProductionButtonController>(ProductionButtonControllerFields{
-        ._button = button, ._filler = filler, ._infinity = infinity, ._costController = AddCost(object, 1)});
+        ._button = button, ._filler = filler, ._infinity = infinity, ._costController = cost});
 }
 
 std::vector<std::string> ProductionIcons(const BuildingControllerFields& building) {

@@ -34,9 +34,6 @@ Joystick& AddJoystick(SceneObject& canvas) {
 
 void AddField(SceneObject& canvas, GameControllerFields& fields) {
     fields._effectRoot = kit::AddArea(canvas, "Effects").Get<UiRect>();
-    // The arrows keep clear of the panels at the top.
-    fields._enemyTrackArrowsRoot =
-        kit::AddArea(kit::AddSafeArea(canvas), "EnemyArrows", Inset(44, 44, 44, 270)).Get<UiRect>();
     fields._joystick = AddJoystick(canvas);
 }
 
@@ -81,6 +78,8 @@ void AddPanels(SceneObject& screen, GameControllerFields& fields) {
 
     fields._bannerToggle = kit::AddToggle(screen, "BannerToggle", At(Anchor::BottomRight, {-125, 145}, Vec2(160)),
                                           {.tone = kit::kReward, .icon = "banner"});
+    // The arrows keep clear of the panels at the top, and pass over every button.
+    fields._enemyTrackArrowsRoot = kit::AddArea(screen, "EnemyArrows", Inset(44, 44, 44, 270)).Get<UiRect>();
 }
 
 // The button lies over the level-end pop-ups, so that the main menu can be reached from every one of them.

@@ -60,7 +60,8 @@ void SafeArea::ApplySafeArea(Rect area) {
     // Some devices report a negative or undefined area at first.
     const Vec2 min = area.min() / screen;
     const Vec2 max = area.max() / screen;
-    if (min.x >= 0 && min.y >= 0 && max.x >= 0 && max.y >= 0) Panel->SetAnchors(min, max);
+    const bool measurable = screen.x >= 1 && screen.y >= 1;
+    if (measurable && min.x >= 0 && min.y >= 0 && max.x >= 0 && max.y >= 0) Panel->SetAnchors(min, max);
 
     if (!Logging) return;
     Log::Info("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}", object().name(),

@@ -8,9 +8,10 @@
 
 #include <optional>
 
+class DailyRewardsController;
+
 namespace Game {
 
-class DailyRewardsController;
 
 class DailyRewardsManager : public Component {
 public:

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "game/controllers/battle/BuildingController.h"
+#include "game/controllers/hud/CostController.h"
 #include "game/utils/ShownObjects.h"
 #include "support/GameTest.h"
 
@@ -14,11 +15,15 @@ struct ShownButton {
     Rect place;
 };
 
+// With their prices.
 std::vector<ShownButton> BuildingButtons() {
     std::vector<ShownButton> buttons;
     for (const auto& building : Scene::current().FindAll<BuildingController>()) {
         for (const auto& button : building->object().GetAllInTree<Button>(Search::ActiveOnly)) {
             buttons.push_back({&building->object(), button->object().Get<UiRect>()->screenRect()});
+        }
+        for (const auto& price : building->object().GetAllInTree<CostController>(Search::ActiveOnly)) {
+            buttons.push_back({&building->object(), price->object().Get<UiRect>()->screenRect()});
         }
     }
     return buttons;
@@ -33,7 +38,7 @@ void ExpectNoOverlap(const std::vector<ShownButton>& buttons) {
         for (const ShownButton& b : buttons) {
             EXPECT_FALSE(a.building < b.building && Overlap(a.place, b.place))
                 << a.building->name() << ToString(a.building->position()) << " and " << b.building->name()
-                << ToString(b.building->position());
+                << ToString(b.building->position()) << " by " << ToString(Vec3((a.place.size() + b.place.size()) / 2.0f - glm::abs(a.place.center() - b.place.center()), 0));
         }
     }
 }
@@ -41,8 +46,8 @@ void ExpectNoOverlap(const std::vector<ShownButton>& buttons) {
 using ButtonRoomTest = GameTest;
 
 // The loader spaces buildings by a rule of thumb. This holds that rule against the buttons as they are drawn.
-TEST_F(ButtonRoomTest, NoLevelsButtonsOverlapOnPlotsOrOnStandingBuildings) {
-    for (const BuildingLevel state : {BuildingLevel::NotConstructed, BuildingLevel::Constructed}) {
+TEST_F(ButtonRoomTest, NoLevelsButtonsOrPricesOverlapOnPlotsOrOnStandingBuildings) {
+    for (const BuildingLevel state : {BuildingLevel::NotConstructed, BuildingLevel::Constructed, BuildingLevel::Upgraded}) {
         const auto catalog = EditableCatalog();
         for (LevelLayout& level : catalog->campaign.levels) {
             for (Plot& plot : level.plots | std::views::drop(1)) plot.startLevel = state;
@@ -50,14 +55,14 @@ TEST_F(ButtonRoomTest, NoLevelsButtonsOverlapOnPlotsOrOnStandingBuildings) {
         Launch({.catalog = catalog});
         game->WaitForMenu();
         for (const LevelLayout& level : catalog->campaign.levels) {
-            SCOPED_TRACE(level.id);
+            SCOPED_TRACE(fmt::format("level {}, state {}", level.id, static_cast<int>(state)));
             game->StartLevel(level.id);
             // From the south the stronghold is far up the screen, where things look closest together.
             ObjectOf(world().heroEntity())->setPosition({0, 0, -12});
             game->Step(15);
             const std::vector<ShownButton> buttons = BuildingButtons();
-            // The tutorial hides some.
-            if (level.id > 0) {
+            // The tutorial hides some, and most upgraded buildings have none.
+            if (level.id > 0 && state != BuildingLevel::Upgraded) {
                 EXPECT_GE(buttons.size(), level.plots.size());
             }
             ExpectNoOverlap(buttons);

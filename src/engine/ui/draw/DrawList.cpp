@@ -52,6 +52,7 @@ void DrawList::Collect() {
 void DrawList::Visit(const SceneObject& object, Surroundings around) {
     if (!object.activeInScene()) return;
     if (const auto group = object.Get<CanvasGroup>()) around.alpha *= group->alpha();
+    if (around.alpha == 0) return;
 
     const auto graphic = object.Get<Graphic>();
     if (graphic && graphic->enabled() && Touches(graphic->uiRect().screenRect(), around.clip)) {

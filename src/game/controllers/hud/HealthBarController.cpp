@@ -23,6 +23,7 @@ void HealthBarController::Init(int maxHealth, bool isEnemy) {
 void HealthBarController::SetValue(int value, bool isEnemy) {
     const Color lit = LitColor(value, isEnemy);
     for (int i = 0; const Handle<Image>& point : _healthPoints) point->setColor(i++ < value ? lit : _healthColors[0]);
+    if (_fade) _fade->setAlpha(value >= _maxHealth ? _fullAlpha : value <= 0 ? _emptyAlpha : 1);
 }
 
 Color HealthBarController::LitColor(int value, bool isEnemy) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Pool.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "game/Prelude.h"
@@ -17,6 +18,10 @@ struct HealthBarControllerFields {
     Handle<Image> _healthPointInstance;
     // A lost point's colour; then a friend's colours from low to full health, the first of which is also an enemy's.
     std::vector<Color> _healthColors;
+    // Fades a bar that is full or empty, so that the wounded stand out of a crowd. May be absent.
+    Handle<CanvasGroup> _fade{};
+    float _fullAlpha = 1;
+    float _emptyAlpha = 1;
 };
 
 class HealthBarController : public Component, private HealthBarControllerFields {

@@ -7,7 +7,8 @@
 #include "game/managers/AnalyticsManager.h"
 #include "game/managers/DailyRewardsManager.h"
 
-namespace Game {
+using namespace Game;
+
 namespace {
 
 constexpr Vec3 kBadgeScale{0.9f, 0.9f, 1};
@@ -73,5 +74,3 @@ void DailyRewardsController::OnTake() {
     if (reward.currencyType == CurrencyType::Diamond) TweenColor(*_diamondsImage, kWhite, kTweenSeconds);
     _isTake = true;
 }
-
-}  // namespace Game

@@ -5,30 +5,27 @@
 #include "engine/localization/LocalizedString.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/Prelude.h"
 #include "game/controllers/menu/DailyRewardsCardController.h"
 #include "game/settings/DailyRewardsSettings.h"
 
-namespace Game {
-
 struct DailyRewardsControllerFields {
-    Handle<Button> _closeButton;
-    const DailyRewardsSettings* _dailyRewardsSettings = nullptr;
-    std::vector<Handle<DailyRewardsCardController>> _dailyRewardsCardControllers;
-    std::array<Color, 2> _colors;  // of any other day, and of today
-    Handle<Button> _doubleButton;
-    Handle<Image> _doubleImage;
-    Handle<Image> _diamondsImage;
-    LocalizedString coinsLocalizedString;
-    LocalizedString diamondsLocalizedString;
+    engine::Handle<engine::Button> _closeButton;
+    const Game::DailyRewardsSettings* _dailyRewardsSettings = nullptr;
+    std::vector<engine::Handle<Game::DailyRewardsCardController>> _dailyRewardsCardControllers;
+    std::array<engine::Color, 2> _colors;  // of any other day, and of today
+    engine::Handle<engine::Button> _doubleButton;
+    engine::Handle<engine::Image> _doubleImage;
+    engine::Handle<engine::Image> _diamondsImage;
+    engine::LocalizedString coinsLocalizedString;
+    engine::LocalizedString diamondsLocalizedString;
 };
 
-class DailyRewardsController : public Component, private DailyRewardsControllerFields {
+class DailyRewardsController : public engine::Component, private DailyRewardsControllerFields {
 public:
     explicit DailyRewardsController(DailyRewardsControllerFields fields)
         : DailyRewardsControllerFields(std::move(fields)) {}
 
-    Event<> closeButtonClick;
+    engine::Event<> closeButtonClick;
 
     // Opens the pop-up with day `rewardId` as today.
     void Show(int rewardId);
@@ -39,7 +36,7 @@ private:
     void OnActivate() override { _closeButton->click.Add(*this, std::ref(closeButtonClick)); }
     void OnDeactivate() override { _closeButton->click.Clear(); }
 
-    Routine OpenOnceLocalized();
+    engine::Routine OpenOnceLocalized();
     void DrawCard(int rewardId, int multiplier);
     void OnDoubleButtonClick();
     void OnDouble();
@@ -49,5 +46,3 @@ private:
     bool _isDouble = false;
     bool _isTake = false;
 };
-
-}  // namespace Game

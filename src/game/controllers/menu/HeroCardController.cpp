@@ -6,7 +6,7 @@ void HeroCardController::Init(int id, bool selected, bool bought, int cost) {
     _id = id;
     SetSelected(selected);
     SetBought(bought);
-    SetCost(cost);
+    SetCost(cost, CurrencyType::Diamond);
 
     for (const auto& button : {_viewButton, _selectButton, _buyButton}) button->click.Clear();
     _viewButton->click.Add(*this, [this] { viewButtonClick(_id); });

@@ -5,6 +5,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/Prelude.h"
+#include "game/data/Enums.h"
 
 namespace Game {
 
@@ -30,7 +31,7 @@ public:
     void Init(int id, bool selected, bool bought, int cost);
     void SetSelected(bool value);
     void SetBought(bool value);
-    void SetCost(int cost) { _costText->SetNumber(cost); }
+    void SetCost(int cost, CurrencyType /*currencyType*/) { _costText->SetNumber(cost); }
     void SetInteractableBuyButton(bool value) { _buyButton->setInteractable(value); }
     const TextureRef& GetRawImageTexture() const { return _rawImage->texture(); }
 

@@ -73,6 +73,18 @@ TEST_F(InputReadSystemTest, ATapActsUnderItsOwnFingerWhileAnotherSteers) {
     EXPECT_EQ(clicks, "tapped");
 }
 
+TEST_F(InputReadSystemTest, ASteeringFingerSteersOnOnceAnotherHasLeftItsButton) {
+    AddButton("tapped");
+    game->Steer({1, 0});
+    game->Step(3);
+    for (const float seconds : {0.1f, 0.8f}) {
+        game->Hold(middle(), seconds);
+        const float before = hero().x;
+        game->Step(5);
+        EXPECT_GT(hero().x, before + 0.3f);
+    }
+}
+
 TEST_F(InputReadSystemTest, TheHeroFollowsTheStickAtOnceAndTheCameraFollowsTheHero) {
     const Vec3 start = hero();
     game->Steer({1, 0});
