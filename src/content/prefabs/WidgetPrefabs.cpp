@@ -18,11 +18,11 @@ void BuildHealthBar(SceneObject& root) {
     root.Add<UiRect>(At(Anchor::BottomLeft, Vec2(0), Vec2(0)).PivotedAt(Anchor::Bottom));
     root.Add<Image>(ImageFields{._color = kit::kInk, ._shape = {.radius = 5}});
     root.Add<HealthBarController>(HealthBarControllerFields{
-        ._gridLayoutGroup = root.Add<Grid>(GridFields{._cellSize = {8, 10}, ._spacing = Vec2(2), ._padding = Vec2(3)}),
+        ._gridLayoutGroup = root.Add<Grid>(GridFields{._cellSize = {10, 11}, ._spacing = Vec2(2), ._padding = Vec2(3)}),
         ._maxGridColumnCount = 12,
         ._healthPointInstance = kit::AddBox(root, "Point", {}, kWhite, 2),
         ._healthColors = {Color::Hex(0x555c7a), Color::Hex(0xff5a4f), kit::kGold, Color::Hex(0x74e05a)},
-._fade = root.Add<CanvasGroup>(), ._fullAlpha = 0.5f, ._emptyAlpha = 0.2f});
+._fade = root.Add<CanvasGroup>(), ._fullAlpha = 0.6f, ._emptyAlpha = 0.2f});
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr int kCostsInARow = 3;
 Placement AtFoot(BuildingType type, float side) {
     // The fighting is at the foot of these, so their buttons stay on their fronts.
     const bool besieged = type == BuildingType::Castle || type == BuildingType::Wall || type == BuildingType::Gate;
+    // The castle's right button is in its very middle, where the tutorial's hand points.
+    if (type == BuildingType::Castle) side -= 1;
     return At({side * kBesideMiddle, besieged ? 40 : -34}, Vec2(kButtonSide));
 }
 
@@ -75,7 +77,7 @@ void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingController
     kit::AddIcon(kit::FaceOf(*fields._buildButton), "hammer", At(Anchor::TopRight, Vec2(0), Vec2(58)));
     panel.Get<UiRect>()->setSize(Vec2(kButtonSide));
     fields._upgradeButton = add("Upgrade", kit::kNavigate, "upgrade");
-    fields._repairButton = add("Repair", kit::kReward, "repair");
+    fields._repairButton = add("Repair", kit::kConfirm, "repair");
 
     const auto arrange = [fields, sharesRoom] { ArrangeConstructionPanel(fields, sharesRoom); };
     for (SceneObject* object :

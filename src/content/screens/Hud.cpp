@@ -32,11 +32,6 @@ Joystick& AddJoystick(SceneObject& canvas) {
     return joystick;
 }
 
-void AddField(SceneObject& canvas, GameControllerFields& fields) {
-    fields._effectRoot = kit::AddArea(canvas, "Effects").Get<UiRect>();
-    fields._joystick = AddJoystick(canvas);
-}
-
 ResourcesPanelController& AddResourcesPanel(SceneObject& screen) {
     SceneObject& panel = kit::AddArea(screen, "ResourcesPanel");
     const auto add = [&panel](int slot) {
@@ -114,8 +109,11 @@ SceneObject& AddLoader(SceneObject& canvas) {
 }  // namespace
 
 void AddHud(SceneObject& root, const Catalog& catalog, GameControllerFields& fields) {
-    AddField(kit::AddCanvas(root, "Field", kit::Layer::Field), fields);
-    AddPanels(kit::AddSafeArea(kit::AddCanvas(root, "Hud", kit::Layer::Screen)), fields);
+    fields._joystick = AddJoystick(kit::AddCanvas(root, "Field", kit::Layer::Field));
+    SceneObject& hud = kit::AddCanvas(root, "Hud", kit::Layer::Screen);
+    // Health bars lie over the buildings' buttons, which would hide the hero's just where he heals.
+    fields._effectRoot = kit::AddArea(hud, "Effects").Get<UiRect>();
+    AddPanels(kit::AddSafeArea(hud), fields);
     AddPopUps(kit::AddCanvas(root, "PopUps", kit::Layer::PopUps), catalog, fields);
     fields._loader = AddLoader(kit::AddCanvas(root, "Loading", kit::Layer::Loading));
 }

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
@@ -15,7 +16,7 @@ struct ShownButton {
     Rect place;
 };
 
-// With their prices.
+// With those of their prices that have not faded out.
 std::vector<ShownButton> BuildingButtons() {
     std::vector<ShownButton> buttons;
     for (const auto& building : Scene::current().FindAll<BuildingController>()) {
@@ -23,6 +24,7 @@ std::vector<ShownButton> BuildingButtons() {
             buttons.push_back({&building->object(), button->object().Get<UiRect>()->screenRect()});
         }
         for (const auto& price : building->object().GetAllInTree<CostController>(Search::ActiveOnly)) {
+            if (price->object().Get<CanvasGroup>()->alpha() == 0) continue;
             buttons.push_back({&building->object(), price->object().Get<UiRect>()->screenRect()});
         }
     }

@@ -50,7 +50,7 @@ DailyRewardsController& AddDailyRewards(SceneObject& parent, const Catalog& cata
 
     Button& doubleButton = AddButton(popUp.panel, "Double", At(Anchor::Bottom, {0, 136}, {600, 140}),
                                      {.tone = kReward, .icon = "video", .key = "menu_double"});
-    Image& badge = AddOutlinedBox(doubleButton.object(), "Badge", At(Anchor::TopRight, {-6, -18}, Vec2(112)),
+    Image& badge = AddOutlinedBox(doubleButton.object(), "Badge", At(Anchor::TopRight, {6, -42}, Vec2(112)),
                                   kDanger.face, Shape::kRound);
     AddLabel(badge.object(), "Factor", kWholeParent, {.text = "x2", .size = 54});
 
