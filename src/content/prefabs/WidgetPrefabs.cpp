@@ -22,7 +22,9 @@ void BuildHealthBar(SceneObject& root) {
         ._maxGridColumnCount = 12,
         ._healthPointInstance = kit::AddBox(root, "Point", {}, kWhite, 2),
         ._healthColors = {Color::Hex(0x555c7a), Color::Hex(0xff5a4f), kit::kGold, Color::Hex(0x74e05a)},
-._fade = root.Add<CanvasGroup>(), ._fullAlpha = 0.6f, ._emptyAlpha = 0.2f});
+        ._fade = root.Add<CanvasGroup>(),
+        ._fullAlpha = 0.6f,
+        ._emptyAlpha = 0.2f});
 }
 
 }  // namespace

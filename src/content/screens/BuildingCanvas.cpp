@@ -33,7 +33,7 @@ std::string IconOf(BuildingType type) {
 
 // Hangs beneath a button: in a row where there is room, or else in a column.
 CostController& AddCost(SceneObject& parent, int columns) {
-    const Placement beneath = At(Anchor::Bottom, {0, 8}, Vec2(0)).PivotedAt(Anchor::Top);
+    const Placement beneath = At(Anchor::Bottom, {0, 11}, Vec2(0)).PivotedAt(Anchor::Top);
     const GridFields cells{._cellSize = {70, 31}, ._spacing = {0, 0}, ._padding = {6, 4}, ._columnCount = columns};
     SceneObject& pill = kit::AddGrid(parent, "Cost", beneath, cells).object();
     pill.Add<Image>(ImageFields{._color = kit::kShade, ._shape = {.radius = 19}});
@@ -62,7 +62,9 @@ void ArrangeConstructionPanel(const BuildingControllerFields& building, bool sha
 
     // Most upgrades are out of reach for most of a battle, and should not crowd it meanwhile.
     const bool dormant = shows(building._upgradeButton) && !building._upgradeButton->interactable();
-    panel.setLocalScale(Vec3(dormant ? 0.74f : 1));
+    const float scale = dormant ? 0.74f : 1;
+    panel.setLocalScale(Vec3(scale));
+    price.setLocalScale(Vec3(1 / scale));
 }
 
 void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingControllerFields& fields) {
@@ -87,8 +89,11 @@ void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingController
         appearance.hidden.Bind(arrange);
     }
     fields._upgradeButton->stateChanged.Bind(arrange);
-    panel.Add<OfferFader>(OfferFaderFields{._buttons = {fields._buildButton, fields._upgradeButton, fields._repairButton},
-        ._whole = panel.Add<CanvasGroup>(), ._price = fields._costController->object().Get<CanvasGroup>(), ._plotButton = fields._buildButton});
+    panel.Add<OfferFader>(
+        OfferFaderFields{._buttons = {fields._buildButton, fields._upgradeButton, fields._repairButton},
+                         ._whole = panel.Add<CanvasGroup>(),
+                         ._price = fields._costController->object().Get<CanvasGroup>(),
+                         ._plotButton = fields._buildButton});
 }
 
 ProductionButtonController& AddProductionButton(SceneObject& root, BuildingType type, int index,
@@ -105,7 +110,10 @@ ProductionButtonController& AddProductionButton(SceneObject& root, BuildingType 
     Image& infinity = kit::AddIcon(object, "infinity", At(Anchor::Top, {0, -2}, Vec2(60)));
     infinity.object().SetActive(false);
     CostController& cost = AddCost(object, 1);
-    object.Add<OfferFader>(OfferFaderFields{._buttons = {button}, ._whole = object.Add<CanvasGroup>(), ._price = cost.object().Get<CanvasGroup>(), ._progress = filler});
+    object.Add<OfferFader>(OfferFaderFields{._buttons = {button},
+                                            ._whole = object.Add<CanvasGroup>(),
+                                            ._price = cost.object().Get<CanvasGroup>(),
+                                            ._progress = filler});
 
     return object.Add<ProductionButtonController>(ProductionButtonControllerFields{
         ._button = button, ._filler = filler, ._infinity = infinity, ._costController = cost});

@@ -8,13 +8,15 @@
 namespace content {
 namespace {
 
-constexpr float kFaintAlpha = 0.5f;
-constexpr float kBeneathHudAlpha = 0.3f;
 constexpr float kFadeSeconds = 0.25f;
 // Bridges the moments in which the hero is between two targets.
 constexpr float kCalmSeconds = 1.5f;
-// In canvas units: from the hero, who is in the middle of the screen, and from the top edge.
-constexpr float kNear = 270;
+
+// In canvas units. The camera keeps the hero's feet in the middle of the screen.
+constexpr Vec2 kHeroChest{0, 40};
+constexpr float kOverHero = 90;
+constexpr float kInTheFight = 200;
+constexpr float kNear = 250;
 constexpr float kHudDepth = 130;
 
 bool HeroFights() {
@@ -34,18 +36,23 @@ void OfferFader::OnFrame() {
     if (shown == _buttons.end()) return;
     _secondsUntilCalm = HeroFights() ? kCalmSeconds : _secondsUntilCalm - Clock::current().deltaTime();
 
-    const bool beneathHud = object().position().y > Screen::current().size().y - kHudDepth * Canvas::scale();
-    const bool ofInterest = IsOfInterest(**shown);
-    const bool working = _progress && _progress->fillAmount() > 0;
-    FadeToward(*_whole, beneathHud ? kBeneathHudAlpha : ofInterest || working ? 1 : kFaintAlpha);
-    FadeToward(*_price, ofInterest && !beneathHud ? 1 : 0);
+    const Look look = LookOf(**shown);
+    FadeToward(*_whole, look.whole);
+    FadeToward(*_price, look.price);
 }
 
-bool OfferFader::IsOfInterest(const Button& button) const {
-    if (button.interactable()) return true;
-    if (_secondsUntilCalm > 0) return false;
-    const float distance = glm::distance(Vec2(object().position()), Screen::current().bounds().center());
-    return &button == _plotButton.get() || distance < kNear * Canvas::scale();
+OfferFader::Look OfferFader::LookOf(const Button& button) const {
+    constexpr Look kFull{1, 1}, kPriceless{1, 0}, kSeeThrough{0.65f, 1}, kFaint{0.55f, 0}, kAllButGone{0.3f, 0};
+    const Vec2 screen = Screen::current().size() / Canvas::scale();
+    const Vec2 place = Vec2(object().position()) / Canvas::scale();
+    if (place.y > screen.y - kHudDepth) return kAllButGone;
+
+    const float distance = glm::distance(place, screen / 2.0f + kHeroChest);
+    const bool calm = _secondsUntilCalm <= 0;
+    if (!calm && distance < kInTheFight) return button.interactable() ? kSeeThrough : kAllButGone;
+    if (distance < kOverHero) return kSeeThrough;
+    if (button.interactable() || (calm && (distance < kNear || &button == _plotButton.get()))) return kFull;
+    return _progress && _progress->fillAmount() > 0 ? kPriceless : kFaint;
 }
 
 }  // namespace content

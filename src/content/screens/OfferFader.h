@@ -1,5 +1,5 @@
 // Keeps a stronghold's many buttons from hiding it. What can be bought now shows in full, with its price. What cannot
-// is faint, until the hero walks up to it between fights.
+// is faint, until the hero walks up to it between fights. Whatever covers the hero, his fight or the HUD gives way.
 #pragma once
 
 #include <vector>
@@ -29,7 +29,11 @@ public:
 private:
     void OnFrame() override;
 
-    bool IsOfInterest(const Button& button) const;
+    struct Look {
+        float whole;
+        float price;
+    };
+    Look LookOf(const Button& button) const;
 
     float _secondsUntilCalm = 0;
 };

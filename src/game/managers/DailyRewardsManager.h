@@ -12,7 +12,6 @@ class DailyRewardsController;
 
 namespace Game {
 
-
 class DailyRewardsManager : public Component {
 public:
     static inline Handle<DailyRewardsManager> instance;

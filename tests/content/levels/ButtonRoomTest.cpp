@@ -40,7 +40,7 @@ void ExpectNoOverlap(const std::vector<ShownButton>& buttons) {
         for (const ShownButton& b : buttons) {
             EXPECT_FALSE(a.building < b.building && Overlap(a.place, b.place))
                 << a.building->name() << ToString(a.building->position()) << " and " << b.building->name()
-                << ToString(b.building->position()) << " by " << ToString(Vec3((a.place.size() + b.place.size()) / 2.0f - glm::abs(a.place.center() - b.place.center()), 0));
+                << ToString(b.building->position());
         }
     }
 }
@@ -49,7 +49,8 @@ using ButtonRoomTest = GameTest;
 
 // The loader spaces buildings by a rule of thumb. This holds that rule against the buttons as they are drawn.
 TEST_F(ButtonRoomTest, NoLevelsButtonsOrPricesOverlapOnPlotsOrOnStandingBuildings) {
-    for (const BuildingLevel state : {BuildingLevel::NotConstructed, BuildingLevel::Constructed, BuildingLevel::Upgraded}) {
+    for (const BuildingLevel state :
+         {BuildingLevel::NotConstructed, BuildingLevel::Constructed, BuildingLevel::Upgraded}) {
         const auto catalog = EditableCatalog();
         for (LevelLayout& level : catalog->campaign.levels) {
             for (Plot& plot : level.plots | std::views::drop(1)) plot.startLevel = state;

@@ -27,7 +27,8 @@ MainMenuController& AddStartPanel(SceneObject& parent, const Catalog& catalog) {
                 kNavigate.lip.WithAlpha(0));
     AddGradient(panel, "FootShade", Across(Anchor::Bottom, 300, 600), kInk.WithAlpha(0), kInk.WithAlpha(0.85f));
 
-    SceneObject& column = AddColumn(AddSafeArea(panel), "Column");
+    SceneObject& screen = AddSafeArea(panel);
+    SceneObject& column = AddColumn(screen, "Column");
     AddTitle(column);
     return panel.Add<MainMenuController>(MainMenuControllerFields{
         ._campaignButton = AddButton(column, "Campaign", At(Anchor::Bottom, {0, 390}, {680, 180}),
@@ -35,7 +36,7 @@ MainMenuController& AddStartPanel(SceneObject& parent, const Catalog& catalog) {
         ._endlessModeButton = AddButton(column, "Endless", At(Anchor::Bottom, {0, 195}, {680, 150}),
                                         {.tone = kReward, .icon = "infinity", .key = "menu_endless"}),
         ._settingsButton =
-            AddButton(column, "Settings", At(Anchor::TopRight, {-92, -90}, Vec2(120)), {.icon = "settings"})});
+            AddButton(screen, "Settings", At(Anchor::TopRight, {-92, -90}, Vec2(120)), {.icon = "settings"})});
 }
 
 }  // namespace content
