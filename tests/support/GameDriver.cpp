@@ -115,7 +115,7 @@ void GameDriver::WaitFor(std::string_view widget, float seconds) {
 }
 
 void GameDriver::Steer(Vec2 deflection) {
-    if (!_joystick || !_joystick->pressed()) {
+    if (!_steeringOrigin || !_joystick || !_joystick->pressed()) {
         LetGo();
         _joystick = Scene::current().Find<Joystick>();
         _steeringOrigin = _joystick ? FreeSpotOn(*_joystick) : std::nullopt;
