@@ -10,8 +10,9 @@ namespace {
 
 Error Misuse(const EntitySlot& slot, std::string_view action, int kind, const std::string& hint) {
     const EntityStore& store = *slot.store;
-    return {fmt::format("Cannot {} {} on {} entity {}!", action, store.KindName(kind), store.name(), slot.creationIndex),
-            hint};
+    return {
+        fmt::format("Cannot {} {} on {} entity {}!", action, store.KindName(kind), store.name(), slot.creationIndex),
+        hint};
 }
 
 }  // namespace
