@@ -131,12 +131,21 @@ TEST_F(PreferencesTest, ASecondCopyOfTheGameIsShutOut) {
 TEST_F(PreferencesTest, AKilledProcessLeavesBothHalvesOfAPurchaseOrNeither) {
     RandomStream random(1);
     for (int round = 0; round < 40; ++round) {
+        // On a busy machine, a child that is not waited for may never get past opening the store.
+        const bool waitsForACommit = round % 2 == 1;
         const pid_t child = fork();
         if (child == 0) {
-            for (Preferences saved(folder.path());; saved.Commit()) {
+            Preferences saved(folder.path());
+            for (bool first = true;; first = false) {
                 saved.SetInt("coins", saved.GetInt("coins") - 1);
                 saved.SetInt("goods", saved.GetInt("goods") + 1);
+                saved.Commit();
+                if (first && waitsForACommit) raise(SIGSTOP);
             }
+        }
+        if (waitsForACommit) {
+            waitpid(child, nullptr, WUNTRACED);
+            kill(child, SIGCONT);
         }
         usleep(random.Range(0, 20'000));
         kill(child, SIGKILL);
