@@ -17,9 +17,9 @@ constexpr float kRiverBed = 1.5f;
 // The strip along the water that is too steep to walk.
 constexpr float kBank = 0.8f;
 
-// How far the battle camera sees beyond the hero in a 16:9 window.
+// How far the battle camera sees beyond the hero in a 16:9 window and on a 9:20 phone.
 constexpr Vec2 kSightSouthWest{50, 24};
-constexpr Vec2 kSightNorthEast{50, 42};
+constexpr Vec2 kSightNorthEast{50, 51};
 
 unsigned Scramble(unsigned bits) {
     bits = (bits ^ bits >> 16) * 0x7feb352dU;

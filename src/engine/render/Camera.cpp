@@ -8,6 +8,16 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
+
+// A tall phone sees more above and below than a 9:16 one, rather than less at the sides.
+float HalfHeightAtUnitDepth(const Lens& lens, float aspect) {
+    constexpr float kDesignAspect = 9.0f / 16;
+    constexpr float kTallestAspect = 9.0f / 20;
+    return std::tan(Radians(lens.fieldOfView) / 2) * kDesignAspect / std::clamp(aspect, kTallestAspect, kDesignAspect);
+}
+
+}  // namespace
 
 Handle<Camera> Camera::main() {
     const auto& cameras = Graphics::current().cameras.members();
@@ -15,7 +25,9 @@ Handle<Camera> Camera::main() {
 }
 
 Viewpoint Camera::viewpoint() const {
-    return {object().position(), object().rotation(), _lens};
+    Lens lens = _lens;
+    lens.fieldOfView = 2 * Degrees(std::atan(HalfHeightAtUnitDepth(_lens, aspect())));
+    return {object().position(), object().rotation(), lens};
 }
 
 int Camera::pixelWidth() const {
@@ -33,7 +45,7 @@ float Camera::aspect() const {
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
     constexpr float kLeastDepth = 0.01f;
     const Vec3 seen = glm::conjugate(object().rotation()) * (point - object().position());
-    const float halfHeight = std::tan(Radians(_lens.fieldOfView) / 2) * std::max(seen.z, kLeastDepth);
+    const float halfHeight = HalfHeightAtUnitDepth(_lens, aspect()) * std::max(seen.z, kLeastDepth);
     return {0.5f + seen.x / (2 * halfHeight * aspect()), 0.5f + seen.y / (2 * halfHeight), seen.z};
 }
 

@@ -59,15 +59,17 @@ TEST_F(LandscapeTest, NothingTallStandsWhereUnitsWalk) {
     });
 }
 
-TEST_F(LandscapeTest, AWideWindowNeverSeesTheEdgeOfTheWorld) {
+TEST_F(LandscapeTest, NeitherAWideWindowNorATallPhoneSeesTheEdgeOfTheWorld) {
     ForOneLevelOfEachMap([&](const LevelLayout& level, const Terrain& terrain) {
         EXPECT_NO_THROW(BuildLandscape(catalog.art, level));
-        const Viewpoint camera = Viewpoint::LookingAt(catalog.rendering.cameraPosition, Vec3(0), 40);
-        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-            const Vec3 ray = camera.RayThrough(corner, 16.0f / 9);
-            const Vec2 seen = OnGround(camera.position - ray * (camera.position.y / ray.y));
-            EXPECT_TRUE(terrain.visibleBounds().Contains(terrain.bounds().min() + seen));
-            EXPECT_TRUE(terrain.visibleBounds().Contains(terrain.bounds().max() + seen));
+        for (const auto& [aspect, fieldOfView] : {std::pair{16.0f / 9, 40.0f}, {9.0f / 20, 49.0f}}) {
+            const Viewpoint camera = Viewpoint::LookingAt(catalog.rendering.cameraPosition, Vec3(0), fieldOfView);
+            for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec3 ray = camera.RayThrough(corner, aspect);
+                const Vec2 seen = OnGround(camera.position - ray * (camera.position.y / ray.y));
+                EXPECT_TRUE(terrain.visibleBounds().Contains(terrain.bounds().min() + seen));
+                EXPECT_TRUE(terrain.visibleBounds().Contains(terrain.bounds().max() + seen));
+            }
         }
     });
 }
