@@ -18,10 +18,8 @@ add_folder(PROGRAM playtest tools/playtest LINK support CLI11::CLI11)
 add_folder(PROGRAM benchmarks tools/benchmarks LINK support benchmark::benchmark_main)
 
 foreach(suite engine_tests game_tests)
-    if(TARGET ${suite})
-        target_precompile_headers(${suite} PRIVATE <gmock/gmock.h>)
-        gtest_discover_tests(${suite} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
-    endif()
+    target_precompile_headers(${suite} PRIVATE <gmock/gmock.h>)
+    gtest_discover_tests(${suite} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endforeach()
 
 foreach(case RefusesWhatItCannotDo ReachesTheMenuAndEndsOnSignals SecondCopyLeavesTheFirstAlone RunsFromAMovedInstallation)

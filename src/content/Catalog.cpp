@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/ContentFiles.h"
 #include "content/art/RequiredArt.h"
 #include "content/settings/AdvertisementReader.h"
 #include "content/settings/SettingsLoader.h"
@@ -17,17 +18,14 @@ Catalog::Catalog(std::filesystem::path assets) : directory(std::move(assets)) {
     for (const LevelLayout& level : campaign.levels) game.levels.push_back({fmt::format("levels/{}", level.id)});
     settings.LoadRest();
     tutorial = ReadTutorial(*this);
-    roulette = RouletteSettings::Load(directory / "settings/roulette.yaml");
+    roulette = ReadRoulette(directory);
     advertisements = ReadAdvertisements(directory);
     locales = LoadLocales(directory / "locales");
     CheckRequiredArt(*this);
 }
 
 const UnitSettings& Catalog::UnitNamedBy(const DataNode& field) const {
-    const auto name = field.As<std::string>();
-    const auto unit = units.find(name);
-    if (unit == units.end()) field.Fail(fmt::format("there is no unit \"{}\"", name));
-    return unit->second;
+    return EntryNamedBy(field, units, "unit");
 }
 
 AudioClipRef Catalog::Sound(std::string_view name) const {
@@ -37,9 +35,9 @@ AudioClipRef Catalog::Sound(std::string_view name) const {
 }
 
 std::string_view FileNameOf(BuildingType type) {
-    static constexpr std::string_view names[] = {"castle",   "tower",   "wall",        "gate", "farm",
-                                                 "barracks", "archery", "lumber_mill", "mine"};
-    return names[static_cast<std::size_t>(type)];
+    static constexpr std::string_view kNames[] = {"castle",   "tower",   "wall",        "gate", "farm",
+                                                  "barracks", "archery", "lumber_mill", "mine"};
+    return kNames[static_cast<std::size_t>(type)];
 }
 
 }  // namespace content

@@ -35,6 +35,8 @@ struct Catalog {
     const BuildingSettings& building(BuildingType type) const { return buildings.at(type); }
     // The unit that a field of a content file names.
     const UnitSettings& UnitNamedBy(const DataNode& field) const;
+    ModelRef ModelOf(const UnitSettings& unit) const { return art.model("units/" + unit.name); }
+
     // The clip assets/audio/NAME.ogg.
     AudioClipRef Sound(std::string_view name) const;
 

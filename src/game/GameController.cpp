@@ -4,11 +4,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Ui.h"
-#include "game/GameInputActions.h"
 #include "game/data/Scenes.h"
 #include "game/features/GameSystems.h"
 #include "game/features/InputSystems.h"
 #include "game/features/RenderingSystems.h"
+#include "game/input/GameInputActions.h"
 #include "game/managers/LevelManager.h"
 
 namespace Game {

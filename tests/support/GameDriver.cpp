@@ -15,10 +15,6 @@ int FramesIn(float seconds) {
     return RoundToInt(seconds / GameDriver::kStep);
 }
 
-bool IsReady(GameEntity entity) {
-    return entity.isInited() && IsDisplaying(entity);
-}
-
 // A point at which a finger meets the joystick and nothing else; none beneath a pop-up.
 std::optional<Vec2> FreeSpotOn(const Joystick& joystick) {
     const Rect area = joystick.uiRect().screenRect();

@@ -14,8 +14,7 @@ std::shared_ptr<Catalog> StagedCatalog(int levelId, bool walled) {
     LevelLayout& level = catalog->campaign.levels.at(levelId);
     for (WaveLayout& wave : level.waves) wave.startTime = kNever;
     for (Plot& plot : level.plots) {
-        const bool isRampart = plot.type == BuildingType::Wall || plot.type == BuildingType::Gate;
-        const bool stands = plot.type == BuildingType::Castle || (walled && isRampart);
+        const bool stands = plot.type == BuildingType::Castle || (walled && plot.isRampart());
         plot.startLevel = stands ? BuildingLevel::Constructed : BuildingLevel::NotConstructed;
     }
     return catalog;

@@ -30,7 +30,7 @@ void Dress(Control& control, const ButtonLook& look) {
     Image& body = AddOutlinedBox(control.object(), "Body", kWholeParent, kWhite, radius);
     Image& face = AddBox(body.object(), "Face", kWholeParent, kWhite);
     face.object().setTag("Pulse");  // what the tutorial highlights
-    AddBox(face.object(), "Gloss", {{0, 0.58f}, Anchor::TopRight, Anchor::Centre, {0, -4}, {-22, -8}},
+    AddBox(face.object(), "Gloss", {{0, 0.58f}, Anchor::TopRight, Anchor::Center, {0, -4}, {-22, -8}},
            kWhite.WithAlpha(0.2f), radius * 0.7f);
 
     const auto showState = [&control, &body, &face, radius, ownTone = look.tone] {
@@ -77,7 +77,7 @@ Button& AddTouchArea(SceneObject& parent, std::string name, const Placement& pla
 
 Slider& AddSlider(SceneObject& parent, std::string name, const Placement& place) {
     SceneObject& slider = AddArea(parent, std::move(name), place);
-    Image& fill = AddProgressBar(slider, "Track", Across(Anchor::Centre, 0, 44, 30), kConfirm.face);
+    Image& fill = AddProgressBar(slider, "Track", Across(Anchor::Center, 0, 44, 30), kConfirm.face);
     Image& knob = AddOutlinedBox(fill.object(), "Knob", At(Vec2(0), Vec2(76)), kReward.face, Shape::kRound);
     AddBox(knob.object(), "Gloss", At({0, 14}, {42, 24}), kWhite.WithAlpha(0.35f), Shape::kRound);
     return slider.Add<Slider>(SliderFields{._fill = fill, ._knob = knob.uiRect()});

@@ -38,7 +38,7 @@ struct Label {
     float size = 48;
     // Every colour but ink gets an ink outline.
     Color color = kWhite;
-    TextAlign align = TextAlign::Centre;
+    TextAlign align = TextAlign::Center;
     bool wrap = false;
 };
 Text& AddLabel(SceneObject& parent, std::string name, const Placement& place, const Label& label = {});

@@ -2,7 +2,7 @@
 
 #include "content/kit/Appearance.h"
 #include "engine/ui/Button.h"
-#include "game/controllers/popups/SoundController.h"
+#include "game/controllers/audio/SoundController.h"
 
 namespace content::kit {
 

@@ -8,6 +8,8 @@ namespace content::kit {
 
 inline constexpr Color kInk = Color::Hex(0x23283f);
 inline constexpr Color kPanel = Color::Hex(0xfbf0d5);
+// What stands out from a panel.
+inline constexpr Color kCard = Color::Hex(0xfffaf0);
 // A recess in a panel.
 inline constexpr Color kWell = Color::Hex(0xecdcb4);
 inline constexpr Color kGold = Color::Hex(0xf6c13c);

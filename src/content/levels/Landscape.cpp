@@ -23,10 +23,6 @@ Mat4 Placed(Vec3 position, float yaw, Vec3 scale = Vec3(1)) {
     return glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(Yaw(yaw)), scale);
 }
 
-Vec3 Standing(const Terrain& terrain, Vec2 point) {
-    return {point.x, terrain.FootHeightAt(point), point.y};
-}
-
 ModelRef LandModel(const ArtLibrary& art, const Land& land, std::string_view piece) {
     return art.model(fmt::format("scenery/{}_{}", land.name, piece));
 }
@@ -34,7 +30,7 @@ ModelRef LandModel(const ArtLibrary& art, const Land& land, std::string_view pie
 void AddBridges(Scenery& scenery, const ArtLibrary& art, const Terrain& terrain) {
     for (const auto& [from, to] : terrain.map().bridges) {
         const Vec2 stretch = Vec2(Bridge::kWidth, glm::distance(from, to)) / kBridgeModelSize;
-        scenery.Add(art.model("props/bridge"), Placed(Standing(terrain, (from + to) / 2.0f) + kUp * kDeckLift,
+        scenery.Add(art.model("props/bridge"), Placed(terrain.FootAt((from + to) / 2.0f) + kUp * kDeckLift,
                                                       YawOf(to - from), {stretch.x, 1, stretch.y}));
     }
 }
@@ -44,14 +40,14 @@ void AddCampsAndLandmarks(Scenery& scenery, const ArtLibrary& art, const Terrain
     std::vector<Vec2> landmarks = level.map->landmarks;
     for (const Road& road : level.map->roads) {
         if (level.IsAttackedBy(road)) {
-            scenery.Add(art.model("scenery/enemy_camp"), Placed(Standing(terrain, road.campPoint()), road.campYaw()));
+            scenery.Add(art.model("scenery/enemy_camp"), Placed(terrain.FootAt(road.campPoint()), road.campYaw()));
         } else {
             landmarks.push_back(road.campPoint());
         }
     }
     for (std::size_t i = 0; i < landmarks.size(); ++i) {
         scenery.Add(LandModel(art, *level.map->land, i % 2 == 0 ? "landmark1" : "landmark2"),
-                    Placed(Standing(terrain, landmarks[i]), kLandmarkYaw));
+                    Placed(terrain.FootAt(landmarks[i]), kLandmarkYaw));
     }
 }
 

@@ -29,6 +29,7 @@ struct Plot {
     std::vector<Vec2> posts{};
 
     std::vector<WallStretch> stretches() const;
+    bool isRampart() const { return type == BuildingType::Wall || type == BuildingType::Gate; }
 };
 
 struct WaveLayout {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/Catalog.h"
-#include "content/levels/MapReader.h"
+#include "content/ContentFiles.h"
 #include "content/settings/SettingsRules.h"
 
 namespace content {
@@ -79,8 +79,8 @@ std::vector<Vec2> PostsOf(const std::vector<Vec2>& line, const LevelLayout& leve
 }
 
 void ReadWall(LevelLayout& level, const DataNode& field) {
-    static constexpr std::string_view states[] = {"plot", "built"};
-    const auto startLevel = field.OneOf(states) == 0 ? BuildingLevel::NotConstructed : BuildingLevel::Constructed;
+    static constexpr std::string_view kStates[] = {"plot", "built"};
+    const auto startLevel = field.OneOf(kStates) == 0 ? BuildingLevel::NotConstructed : BuildingLevel::Constructed;
     const std::optional<Rampart>& rampart = level.map->rampart;
     field.Require(rampart.has_value(), "this map has no wall");
 
@@ -107,6 +107,7 @@ WaveLayout ReadWave(const DataNode& field, const Map& map, const Catalog& catalo
     for (const DataNode& entry : field["units"].fields()) {
         wave.units.push_back({.unitSettings = &EnemyOfEntry(entry, catalog), .count = entry.InRange(0, kMostOfAKind)});
     }
+    field["units"].Require(!wave.units.empty(), "a wave needs a unit");
     return wave;
 }
 
@@ -118,7 +119,7 @@ LevelLayout ReadLevel(const DataNode& file, int id, const CampaignLayout& campai
     ReadSites(level, file.Find("built"), BuildingLevel::Constructed);
     ReadSites(level, file.Find("plots"), BuildingLevel::NotConstructed);
     if (const auto wall = file.Find("wall")) ReadWall(level, *wall);
-    for (const DataNode& wave : file.Items("waves")) level.waves.push_back(ReadWave(wave, map, catalog));
+    for (const DataNode& wave : file.OptionalItems("waves")) level.waves.push_back(ReadWave(wave, map, catalog));
 
     if (id == 0) {
         file.Require(level.waves.empty(), "the first level must have no waves: the tutorial sends its own");

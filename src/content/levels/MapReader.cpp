@@ -1,5 +1,7 @@
 #include "content/levels/MapReader.h"
 
+#include "content/ContentFiles.h"
+
 namespace content {
 
 namespace {
@@ -46,7 +48,7 @@ Stroke ReadStroke(const DataNode& field) {
 }
 
 Hill ReadHill(const DataNode& field) {
-    const Hill hill{ReadStroke(field), field["height"].InRange(0.0f, 10.0f), field["slope"].InRange(1.0f, kWidest)};
+    Hill hill{ReadStroke(field), field["height"].InRange(0.0f, 10.0f), field["slope"].InRange(1.0f, kWidest)};
     // A smooth step is half again as steep in its middle as it is on average.
     field["slope"].Require(1.5f * hill.height / hill.slope < std::tan(Radians(30)),
                            "must be wider, to stay under 30 degrees");
@@ -131,14 +133,14 @@ Map ReadMap(const DataNode& file, std::string name, const CampaignLayout& campai
         .name = std::move(name),
         .land = &EntryNamedBy(file["land"], campaign.lands, "land"),
         .clearings = ReadEach(file["clearings"].items(), ReadStroke),
-        .groves = ReadEach(file.Items("groves"), ReadStroke),
-        .crags = ReadEach(file.Items("crags"), ReadStroke),
-        .hills = ReadEach(file.Items("hills"), ReadHill),
-        .water = ReadEach(file.Items("water"), ReadStroke),
-        .fords = ReadEach(file.Items("fords"), ReadStroke),
-        .bridges = ReadEach(file.Items("bridges"), ReadBridge),
+        .groves = ReadEach(file.OptionalItems("groves"), ReadStroke),
+        .crags = ReadEach(file.OptionalItems("crags"), ReadStroke),
+        .hills = ReadEach(file.OptionalItems("hills"), ReadHill),
+        .water = ReadEach(file.OptionalItems("water"), ReadStroke),
+        .fords = ReadEach(file.OptionalItems("fords"), ReadStroke),
+        .bridges = ReadEach(file.OptionalItems("bridges"), ReadBridge),
         .roads = ReadEach(file["roads"].fields(), ReadRoad),
-        .landmarks = ReadEach(file.Items("landmarks"), ReadPoint),
+        .landmarks = ReadEach(file.OptionalItems("landmarks"), ReadPoint),
         .castle = ReadPoint(file["castle"]),
     };
     file["roads"].Require(!map.roads.empty(), "a map needs a road");

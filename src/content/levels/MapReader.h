@@ -12,13 +12,4 @@ Land ReadLand(const DataNode& file, std::string name, const ArtLibrary& art);
 // The campaign must hold its lands already.
 Map ReadMap(const DataNode& file, std::string name, const CampaignLayout& campaign);
 
-// The entry of a table that a field names. `kind` says in the error what the table holds.
-template <class Table>
-const auto& EntryNamedBy(const DataNode& field, const Table& table, const std::string& kind) {
-    const auto name = field.As<std::string>();
-    const auto entry = table.find(name);
-    if (entry == table.end()) field.Fail("there is no " + kind + " \"" + name + "\"");
-    return entry->second;
-}
-
 }  // namespace content

@@ -31,6 +31,7 @@ public:
     float FoundationHeightAt(Vec2 point) const;
     // Where feet are: unlike the surface, on the deck of a bridge.
     float FootHeightAt(Vec2 point) const;
+    Vec3 FootAt(Vec2 point) const { return {point.x, FootHeightAt(point), point.y}; }
     // How far it is to the nearest place that cannot be walked; negative in such a place.
     float ClearanceAt(Vec2 point) const;
 

@@ -1,6 +1,6 @@
 #include "content/prefabs/AnimationSound.h"
 
-#include "game/controllers/popups/SoundController.h"
+#include "game/controllers/audio/SoundController.h"
 #include "game/effects/SoundAnimationEvents.h"
 #include "game/utils/Sounds.h"
 

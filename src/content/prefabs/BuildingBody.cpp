@@ -13,10 +13,6 @@ constexpr float kColliderHeight = 6;
 constexpr float kGatePostRadius = 1;
 constexpr float kDoorThickness = 0.5f;
 
-bool IsRampart(const Plot& plot) {
-    return plot.type == BuildingType::Wall || plot.type == BuildingType::Gate;
-}
-
 Footprint Doorway(const Plot& gate) {
     return Footprint::Box(gate.position, {2 * Rampart::kGatePostOffset, kDoorThickness}, gate.yaw);
 }
@@ -46,7 +42,7 @@ SceneObject& AddCollider(SceneObject& body, const Plot& plot, const Footprint& s
     SceneObject& piece = body.AddChild("Piece");
     piece.setPosition({shape.center.x, body.position().y, shape.center.y});
     piece.setRotation(Yaw(YawOf(shape.axis) - 90));
-    if (IsRampart(plot)) piece.setTag(kWallTag);
+    if (plot.isRampart()) piece.setTag(kWallTag);
     if (shape.radius > 0) {
         piece.Add<CylinderCollider>(Vec3(0), shape.radius, kColliderHeight);
     } else {
@@ -70,9 +66,9 @@ SceneObject& AddBody(SceneObject& building, const Plot& plot) {
 void MarkAreas(NavLayout& layout, const Plot& plot) {
     if (plot.type == BuildingType::Gate) layout.areas.push_back({Doorway(plot), kGateMask});
     // Other plots stay plain ground, so that one can walk over them until their obstacle rises.
-    if (!IsRampart(plot) && plot.type != BuildingType::Castle) return;
+    if (!plot.isRampart() && plot.type != BuildingType::Castle) return;
     for (const Footprint& shape : SolidPieces(plot)) {
-        layout.areas.push_back({shape, IsRampart(plot) ? kWallMask : kBuildingMask});
+        layout.areas.push_back({shape, plot.isRampart() ? kWallMask : kBuildingMask});
     }
 }
 

@@ -3,7 +3,7 @@
 #include "content/Catalog.h"
 #include "content/prefabs/BuildingBody.h"
 #include "content/prefabs/BuildingLooks.h"
-#include "content/screens/BuildingCanvas.h"
+#include "content/screens/battle/BuildingCanvas.h"
 
 namespace content {
 

@@ -26,8 +26,7 @@ void AddGround(SceneObject& root, const Terrain& terrain, const LevelLayout& lev
 void AddSpawner(SceneObject& root, const Terrain& terrain, const LevelLayout& level) {
     SceneObject& spawner = root.AddChild("Spawner");
     for (const Road& road : level.map->roads) {
-        const Vec2 point = road.spawnPoint();
-        spawner.AddChild(road.name).setPosition({point.x, terrain.FootHeightAt(point), point.y});
+        spawner.AddChild(road.name).setPosition(terrain.FootAt(road.spawnPoint()));
     }
     EnemySpawnerControllerFields fields{._spawnRange = Road::kSpawnRange, ._showTimer = true};
     for (const WaveLayout& wave : level.waves) {
@@ -42,10 +41,9 @@ void AddSpawner(SceneObject& root, const Terrain& terrain, const LevelLayout& le
 // The ring by which the tutorial shows how far the castle heals.
 void AddHealZone(SceneObject& root, const Catalog& catalog, const Terrain& terrain) {
     constexpr float kClearOfTheGrass = 0.15f;
-    const Vec2 castle = terrain.map().castle;
     const float radius = catalog.building(BuildingType::Castle).healZones.at(0);
     SceneObject& ring = root.AddChild(std::string(TutorialManager::kHealZoneName));
-    ring.setPosition({castle.x, terrain.FootHeightAt(castle) + kClearOfTheGrass, castle.y});
+    ring.setPosition(terrain.FootAt(terrain.map().castle) + kUp * kClearOfTheGrass);
     ring.setLocalScale({radius, 1, radius});
     ring.Add<ModelRenderer>(catalog.art.model("props/heal_zone"));
 }

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/AnimationController.h"
 #include "engine/render/ModelRenderer.h"
-#include "engine/tween/ArcPath.h"
+#include "engine/tween/PathFollower.h"
 #include "game/effects/JumpAndRotationEffect.h"
 #include "game/effects/PunchScaleOnEnableEffect.h"
 #include "game/effects/RandomJumpOnEnableEffect.h"

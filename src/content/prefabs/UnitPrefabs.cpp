@@ -34,7 +34,7 @@ Prefab UnitPrefab(const Catalog& catalog, const UnitSettings& unit) {
         SceneObject& figure = root.AddChild("Figure");
         figure.Add<PunchScaleOnEnableEffect>(
             PunchScaleOnEnableEffectFields{.punchStrength = Vec3(0.25f), .duration = 0.3f, .vibratoCount = 1});
-        auto& renderer = figure.Add<ModelRenderer>(catalog.art.model("units/" + unit.name));
+        auto& renderer = figure.Add<ModelRenderer>(catalog.ModelOf(unit));
         auto& animation = root.Add<AnimationController>(renderer, graph);
         if (isHero) PlayAtMarker(animation, kFootfall, catalog.Sound("step"), kFootfallVolume);
         if (isHero) renderer.ShowWhenHidden(kHiddenHeroColor);

@@ -1,6 +1,6 @@
 #include "content/scenes/LevelScene.h"
 
-#include "content/screens/Hud.h"
+#include "content/screens/battle/Hud.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"

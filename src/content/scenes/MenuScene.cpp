@@ -12,8 +12,8 @@
 #include "content/screens/menu/RateScreen.h"
 #include "content/screens/menu/StartPanel.h"
 #include "content/screens/menu/UnitCardsScreen.h"
+#include "game/controllers/audio/MusicController.h"
 #include "game/controllers/menu/MainMenuSceneController.h"
-#include "game/controllers/popups/MusicController.h"
 #include "game/managers/DailyRewardsManager.h"
 
 namespace content {

@@ -5,12 +5,12 @@
 
 namespace content {
 
-RouletteSettings RouletteSettings::Load(const std::filesystem::path& file) {
-    const DataNode root = DataNode::Load(file);
-    RouletteSettings settings{.arrowSpeed = root["arrowSpeed"].InRange(0.1f, 20.f)};
-    for (const DataNode& sector : root["sectorValues"].items()) settings.sectorValues.push_back(sector.InRange(1, 100));
-    root["sectorValues"].Require(!settings.sectorValues.empty(), "the roulette needs a sector");
-    root.RejectUnknownFields();
+RouletteSettings ReadRoulette(const std::filesystem::path& assets) {
+    const DataNode file = DataNode::Load(assets / "settings/roulette.yaml");
+    RouletteSettings settings{.arrowSpeed = file["arrowSpeed"].InRange(0.1f, 20.0f)};
+    for (const DataNode& sector : file["sectorValues"].items()) settings.sectorValues.push_back(sector.InRange(1, 100));
+    file["sectorValues"].Require(!settings.sectorValues.empty(), "the roulette needs a sector");
+    file.RejectUnknownFields();
     return settings;
 }
 

@@ -7,10 +7,11 @@
 namespace content {
 
 struct RouletteSettings {
-    static RouletteSettings Load(const std::filesystem::path& file);
-
     float arrowSpeed = 0;
     std::vector<int> sectorValues;
 };
+
+// From assets/settings/roulette.yaml.
+RouletteSettings ReadRoulette(const std::filesystem::path& assets);
 
 }  // namespace content

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +17,8 @@ public:
 
     // Calls `read` with each definition of a field, the one that holds last, so that overridden ones are checked too.
     void ForEach(std::string_view field, auto read) const {
-        for (const DataNode& layer : _layers | std::views::reverse) {
-            if (const auto found = layer.Find(field)) read(*found);
+        for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
+            if (const auto found = layer->Find(field)) read(*found);
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "content/ContentFiles.h"
 #include "content/settings/SettingsFields.h"
 #include "content/settings/SettingsRules.h"
 #include "engine/render/Texture.h"
@@ -28,7 +29,8 @@ auto LoadNamedBy(const DataNode& field, Load load) {
 }  // namespace
 
 void SettingsLoader::LoadUnitsAndBuildings() {
-    for (const std::string& name : UnitNames()) {
+    for (const auto& file : DataFilesIn(_folder / "units")) {
+        const std::string name = file.stem();
         UnitSettings& unit = _catalog.units[name];
         unit.name = name;
         Load("units/" + name, unit, _catalog.directory);
@@ -52,17 +54,6 @@ void SettingsLoader::LoadRest() {
     Load("daily_rewards", _catalog.dailyRewards);
     Load("hero_upgrades", _catalog.heroUpgrades);
     Load("general_upgrades", _catalog.generalUpgrades, _catalog.building(BuildingType::Castle));
-}
-
-std::vector<std::string> SettingsLoader::UnitNames() const {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(_folder / "units", error)) {
-        if (entry.path().extension() == ".yaml") names.push_back(entry.path().stem());
-    }
-    if (error) throw ContentError((_folder / "units").string() + ": the folder is missing or cannot be read");
-    std::ranges::sort(names);
-    return names;
 }
 
 template <class Settings, class... Context>

@@ -15,8 +15,6 @@ public:
     void LoadRest();
 
 private:
-    std::vector<std::string> UnitNames() const;
-
     // Reads a whole file and checks its rules.
     template <class Settings, class... Context>
     void Load(const std::string& name, Settings& settings, const Context&... context);

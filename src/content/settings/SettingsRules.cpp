@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "game/data/Campaign.h"
 
@@ -33,10 +34,6 @@ void Require(const DataNode& entry, bool holds, std::string_view field, std::str
     if (!holds) entry[field].Fail(problem);
 }
 
-bool IsRanged(const UnitSettings& unit) {
-    return unit.type == UnitType::Archer || unit.type == UnitType::Catapult;
-}
-
 // Only enemies have a price in the endless mode's budget.
 bool IsEnemy(const UnitSettings& unit) {
     return unit.difficulty > 0;
@@ -47,7 +44,7 @@ void CheckAttack(const SettingsFile& file, const UnitSettings& unit) {
                  "must be above 0 and at most attackDuration");
     file.Require(unit.hitRange >= unit.attackRange, "hitRange", "must be at least attackRange");
     file.Require(unit.hitAngle > unit.attackAngle, "hitAngle", "must be wider than attackAngle");
-    if (!IsRanged(unit)) return;
+    if (!unit.isRanged()) return;
     file.Require(!unit.projectile.empty(), "projectile", kNotEmpty);
     file.Require(unit.projectileSpeed > 0, "projectileSpeed", kPositive);
 }
@@ -56,7 +53,7 @@ void CheckSiege(const SettingsFile& file, const UnitSettings& enemy) {
     const float slant = std::cos(glm::radians(enemy.attackAngle));
     file.Require(enemy.attackAngle < 90 && (enemy.attackRange + enemy.radius) / slant <= enemy.hitRange + 1,
                  "attackAngle", "is too wide: an enemy in reach of a wall could fail to strike it");
-    file.Require(!IsRanged(enemy) || enemy.findTargetRange <= enemy.attackRange, "findTargetRange",
+    file.Require(!enemy.isRanged() || enemy.findTargetRange <= enemy.attackRange, "findTargetRange",
                  "must be at most attackRange, or the enemy presses against a wall toward a target behind it");
 }
 
@@ -141,7 +138,7 @@ void CheckRules(const SettingsFile& file, const FlagsSettings& flags) {
 
 void CheckRules(const SettingsFile& file, const UnitsUnlockSettings& unlocks,
                 const std::vector<const UnitSettings*>& cards) {
-    file.Require(std::ranges::equal(unlocks.unitUnlocks, cards | std::views::drop(1), {},
+    file.Require(std::ranges::equal(unlocks.unitUnlocks, std::span(cards).subspan(1), {},
                                     &UnitsUnlockSettings::UnitUnlock::unitSettings),
                  "unitUnlocks", "must price every card of game.yaml but the first, in their order");
 }
@@ -162,6 +159,8 @@ void CheckRules(const SettingsFile& file, const EndlessModeSettings& endless, co
                  "must include one of difficulty 1");
     file.Require(endless.startDifficulty > 0, "startDifficulty", kPositive);
     file.Require(endless.waveDelay > 0, "waveDelay", kPositive);
+    file.Require(!endless.rewards.empty() && endless.rewards.back().time > 0, "rewards",
+                 "must end with a time above 0");
     file.Require(std::ranges::is_sorted(endless.rewards, {}, &EndlessModeSettings::Reward::time), "rewards",
                  "must be in rising order of time");
     file.Require(std::ranges::is_sorted(endless.miniRewards, {}, &EndlessModeSettings::Reward::time), "miniRewards",
@@ -169,7 +168,7 @@ void CheckRules(const SettingsFile& file, const EndlessModeSettings& endless, co
 }
 
 void CheckRules(const SettingsFile& file, const ChapterRewardsSettings& chapter) {
-    file.Require(chapter.rewards.size() == Game::Campaign::kRewardsInChapter, "rewards", "must be nine");
+    file.Require(chapter.rewards.size() == Campaign::kRewardsInChapter, "rewards", "must be nine");
 }
 
 void CheckRules(const SettingsFile& file, const DailyRewardsSettings& daily) {

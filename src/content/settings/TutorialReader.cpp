@@ -14,7 +14,7 @@ namespace {
 constexpr float kShortestSpawnDelay = 0.5f;
 
 EnemyWave ReadWave(const DataNode& field, const Catalog& catalog) {
-    EnemyWave wave{.spawnDelay = field["spawnDelay"].InRange(kShortestSpawnDelay, 60.f)};
+    EnemyWave wave{.spawnDelay = field["spawnDelay"].InRange(kShortestSpawnDelay, 60.0f)};
     for (const DataNode& entry : field["units"].fields()) {
         wave.units.push_back({.unitSettings = &EnemyOfEntry(entry, catalog), .count = entry.InRange(1, 100)});
         entry.Require(wave.units.back().count <= wave.units.front().count, "the largest entry must come first");
@@ -96,8 +96,8 @@ TutorialSettings ReadTutorial(const Catalog& catalog) {
         ._spawnPosition = Vec3(spawnPoint.x, 0, spawnPoint.y),
         ._productionSoldiersCount = file["productionSoldiersCount"].InRange(1, catalog.game.maxSoldiersCount),
         ._generalUnitSettings = &catalog.UnitNamedBy(file["generalUnitSettings"]),
-        ._spawnRange = file["spawnRange"].InRange(0.f, Road::kSpawnRange),
-        ._pulseTime = file["pulseTime"].InRange(0.1f, 60.f),
+        ._spawnRange = file["spawnRange"].InRange(0.0f, Road::kSpawnRange),
+        ._pulseTime = file["pulseTime"].InRange(0.1f, 60.0f),
         ._pulseColor = {pulse.r, pulse.g, pulse.b},
         ._advancedTutorialLevelId = file["advancedTutorialLevelId"].InRange(1, lastLevelId),
         ._buildText = text("buildText"),

@@ -148,7 +148,7 @@ std::vector<DataNode> DataNode::items() const {
     return items;
 }
 
-std::vector<DataNode> DataNode::Items(std::string_view field) const {
+std::vector<DataNode> DataNode::OptionalItems(std::string_view field) const {
     const auto list = Find(field);
     return list ? list->items() : std::vector<DataNode>();
 }

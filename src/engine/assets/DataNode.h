@@ -36,7 +36,7 @@ public:
     /// The entries of a list.
     std::vector<DataNode> items() const;
     /// The entries of a list that may be left out.
-    std::vector<DataNode> Items(std::string_view field) const;
+    std::vector<DataNode> OptionalItems(std::string_view field) const;
     /// The values of a map whose fields are the author's to name, in the file's order; `key()` gives each one's name.
     std::vector<DataNode> fields() const;
     const std::string& key() const;

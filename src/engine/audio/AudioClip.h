@@ -5,10 +5,9 @@
 #include <memory>
 #include <utility>
 
-namespace engine {
+#include "engine/assets/SharedAssets.h"
 
-class AudioClip;
-using AudioClipRef = std::shared_ptr<const AudioClip>;
+namespace engine {
 
 class AudioClip {
 public:

@@ -43,8 +43,6 @@ public:
         }
     }
 
-    std::size_t idleCount() const { return _idle.size(); }
-
 private:
     Options _options;
     std::vector<T> _idle;

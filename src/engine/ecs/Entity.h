@@ -54,13 +54,13 @@ protected:
 
     template <class Record, class... Fields>
     void Add(int kind, Fields&&... fields) const {
-        Record record(std::forward<Fields>(fields)...);
+        Record record{std::forward<Fields>(fields)...};
         *static_cast<Record*>(Attach(kind)) = std::move(record);
     }
 
     template <class Record, class... Fields>
     void Replace(int kind, Fields&&... fields) const {
-        Record record(std::forward<Fields>(fields)...);
+        Record record{std::forward<Fields>(fields)...};
         *static_cast<Record*>(Reattach(kind)) = std::move(record);
     }
 

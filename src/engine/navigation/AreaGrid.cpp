@@ -20,7 +20,7 @@ void ForEachCell(glm::ivec2 first, glm::ivec2 end, Visit visit) {
 }  // namespace
 
 AreaGrid::AreaGrid(Vec2 origin, glm::ivec2 size)
-    : _origin(origin), _size(size), _cells(static_cast<size_t>(size.x) * size.y, kBlocked) {}
+    : _origin(origin), _size(size), _cells(static_cast<std::size_t>(size.x) * size.y, kBlocked) {}
 
 AreaGrid::AreaGrid(const NavLayout& layout)
     : AreaGrid(layout.min, glm::max(glm::ivec2(glm::ceil((layout.max - layout.min) / kCellSize)), 1)) {
@@ -64,7 +64,7 @@ void AreaGrid::Erode(float margin) {
             shore.push_back(CenterOf(cell));
         }
     });
-    for (Vec2 point : shore) Paint(Footprint::Circle(point, margin - kCellSize / 2), kBlocked);
+    for (const Vec2& point : shore) Paint(Footprint::Circle(point, margin - kCellSize / 2), kBlocked);
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ private:
     AreaGrid(Vec2 origin, glm::ivec2 size);
 
     bool Contains(glm::ivec2 cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y; }
-    size_t IndexOf(glm::ivec2 cell) const { return static_cast<size_t>(cell.y) * _size.x + cell.x; }
+    std::size_t IndexOf(glm::ivec2 cell) const { return static_cast<std::size_t>(cell.y) * _size.x + cell.x; }
     Vec2 CenterOf(glm::ivec2 cell) const { return _origin + (Vec2(cell) + 0.5f) * kCellSize; }
 
     void OpenWalkableGround(const NavLayout& layout);

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kSmallestCapacity = 64;
+constexpr std::size_t kSmallestCapacity = 64;
 constexpr float kLargestRadius = 1;
 constexpr float kArrivalTolerance = 0.15f;
 constexpr float kBrakingDistance = 0.6f;

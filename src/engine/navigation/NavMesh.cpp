@@ -16,7 +16,7 @@ namespace {
 constexpr float kTileSize = kNavTileCells * AreaGrid::kCellSize;
 constexpr int kMaxPolygonsPerTile = 512;
 constexpr int kMaxSearchNodes = 4096;
-constexpr size_t kMaxStraightPolygons = 32;
+constexpr std::size_t kMaxStraightPolygons = 32;
 constexpr float kTouching = 0.01f;
 constexpr float kFirstSearchRange = 1.25f;
 
@@ -91,7 +91,7 @@ std::optional<NavMesh::Place> NavMesh::FindNearest(Vec2 point, float range, Area
     // Most points lie on the mesh or just beside it, and a narrow search is much cheaper than a wide one.
     float reach = kFirstSearchRange;
     while (reach < range) {
-        if (const auto place = FindNearestWithin(point, reach, mask, barriers)) return place;
+        if (auto place = FindNearestWithin(point, reach, mask, barriers)) return place;
         reach *= 2;
     }
     return FindNearestWithin(point, range, mask, barriers);
@@ -146,8 +146,9 @@ NavMesh::PolygonId NavMesh::NextOnLine(PolygonId polygon, Vec2 from, Vec2 to) co
     const dtPoly* poly = nullptr;
     if (dtStatusFailed(_polygons->getTileAndPolyByRef(polygon, &tile, &poly))) return 0;
 
-    std::array<float, size_t{3} * DT_VERTS_PER_POLYGON> corners;
-    for (size_t i = 0; i < poly->vertCount; ++i) dtVcopy(&corners[3 * i], &tile->verts[size_t{3} * poly->verts[i]]);
+    std::array<float, std::size_t{3} * DT_VERTS_PER_POLYGON> corners;
+    for (std::size_t i = 0; i < poly->vertCount; ++i)
+        dtVcopy(&corners[3 * i], &tile->verts[std::size_t{3} * poly->verts[i]]);
     float enter = 0, leave = 0;
     int entryEdge = 0, exitEdge = 0;
     if (!dtIntersectSegmentPoly2D(MeshPoint(from).xyz, MeshPoint(to).xyz, corners.data(), poly->vertCount, enter, leave,
@@ -166,12 +167,13 @@ NavMesh::PolygonId NavMesh::NextOnLine(PolygonId polygon, Vec2 from, Vec2 to) co
 }
 
 std::vector<Vec2> NavMesh::CornersOf(std::span<const PolygonId> path, Vec2 from, Vec2 to) const {
-    std::array<float, size_t{3} * kMaxPathPolygons> points;
+    std::array<float, std::size_t{3} * kMaxPathPolygons> points;
     int count = 0;
     _query->findStraightPath(MeshPoint(from).xyz, MeshPoint(to).xyz, path.data(), static_cast<int>(path.size()),
                              points.data(), nullptr, nullptr, &count, kMaxPathPolygons);
     std::vector<Vec2> corners;
-    for (size_t i = 1; i < static_cast<size_t>(count); ++i) corners.push_back(MeshPoint::Read(&points[3 * i]));
+    for (std::size_t i = 1; i < static_cast<std::size_t>(count); ++i)
+        corners.push_back(MeshPoint::Read(&points[3 * i]));
     return corners;
 }
 

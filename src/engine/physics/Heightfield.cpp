@@ -17,7 +17,7 @@ Heightfield::Heightfield(Vec2 min, Vec2 max, float spacing, const std::function<
       _spacing(spacing),
       _columns(SampleCount(max.x - min.x, spacing)),
       _rows(SampleCount(max.y - min.y, spacing)) {
-    _heights.reserve(static_cast<size_t>(_columns) * _rows);
+    _heights.reserve(static_cast<std::size_t>(_columns) * _rows);
     for (int row = 0; row < _rows; ++row) {
         for (int column = 0; column < _columns; ++column) {
             _heights.push_back(heightAt(min + Vec2(column, row) * spacing));
@@ -29,7 +29,7 @@ Heightfield::Patch Heightfield::PatchAt(Vec2 point) const {
     const Vec2 cell = glm::clamp((point - _min) / _spacing, Vec2(0), Vec2(_columns - 1, _rows - 1));
     const int column = std::clamp(static_cast<int>(cell.x), 0, _columns - 2);
     const int row = std::clamp(static_cast<int>(cell.y), 0, _rows - 2);
-    const float* south = &_heights[static_cast<size_t>(row) * _columns + column];
+    const float* south = &_heights[static_cast<std::size_t>(row) * _columns + column];
     const float* north = south + _columns;
     return {south[0], south[1], north[0], north[1], cell - Vec2(column, row)};
 }

@@ -26,7 +26,6 @@ public:
     // A trigger stays set until the animation of this frame has seen it.
     void SetTrigger(std::string_view name) { _parameters.Set(name, 1, true); }
     float GetFloat(std::string_view name) const { return _parameters.Get(name); }
-    bool GetBool(std::string_view name) const { return _parameters.Get(name) != 0; }
 
     const std::string& state(std::size_t layer = 0) const { return _layers.at(layer).state(); }
     Pose pose() const;

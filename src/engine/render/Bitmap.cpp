@@ -29,7 +29,7 @@ Surface Decode(const std::filesystem::path& file, int width) {
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width * height), fill) {}
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::Load(const std::filesystem::path& file, int width) {
     Surface surface = Decode(file, width);

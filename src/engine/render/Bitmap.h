@@ -26,8 +26,8 @@ public:
     int height() const { return _height; }
 
     // Rows run from the top down.
-    Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
-    const Pixel& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
+    Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
+    const Pixel& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
     Pixel* data() { return _pixels.data(); }
     const Pixel* data() const { return _pixels.data(); }
 

@@ -1,7 +1,6 @@
 #include "engine/render/Mesh.h"
 
 #include <bit>
-#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -10,9 +9,9 @@ namespace {
 using VertexBits = std::array<std::uint32_t, sizeof(Vertex) / sizeof(std::uint32_t)>;
 
 VertexBits BitsOf(const Vertex& vertex) {
-    VertexBits bits;
-    std::memcpy(bits.data(), &vertex, sizeof bits);
-    return bits;
+    const auto word = [](auto fourBytes) { return std::bit_cast<std::uint32_t>(fourBytes); };
+    const auto& [position, normal, color, uv] = vertex;
+    return {word(position.x), word(position.y), word(position.z), word(normal), word(color), word(uv.x), word(uv.y)};
 }
 
 // Finds equal vertices by open addressing; a level's ground passes through here while the player waits.
@@ -48,7 +47,7 @@ private:
 };
 
 template <class Byte>
-Byte Quantise(float value, float lowest) {
+Byte Quantize(float value, float lowest) {
     const float scaled = glm::clamp(value, lowest, 1.0f) * std::numeric_limits<Byte>::max();
     return static_cast<Byte>(scaled + (scaled < 0 ? -0.5f : 0.5f));
 }
@@ -56,8 +55,8 @@ Byte Quantise(float value, float lowest) {
 }  // namespace
 
 Vertex Vertex::Pack(Vec3 position, Vec3 normal, Color color, Vec2 uv) {
-    const auto axis = [](float value) { return Quantise<std::int8_t>(value, -1); };
-    const auto channel = [](float value) { return Quantise<std::uint8_t>(value, 0); };
+    const auto axis = [](float value) { return Quantize<std::int8_t>(value, -1); };
+    const auto channel = [](float value) { return Quantize<std::uint8_t>(value, 0); };
     return {position,
             {axis(normal.x), axis(normal.y), axis(normal.z), 0},
             {channel(color.r), channel(color.g), channel(color.b), channel(color.a)},

@@ -7,13 +7,12 @@
 #include <memory>
 #include <variant>
 
+#include "engine/assets/SharedAssets.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
 
-class Texture;
 class View;
-using TextureRef = std::shared_ptr<const Texture>;
 
 class Texture {
 public:

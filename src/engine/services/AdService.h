@@ -49,7 +49,7 @@ public:
     virtual void Show(AdKind kind, std::string_view placement) = 0;
     virtual void OpenDebugView() = 0;
 
-    AdNotifications& notifications(AdKind kind) { return _notifications[static_cast<size_t>(kind)]; }
+    AdNotifications& notifications(AdKind kind) { return _notifications[static_cast<std::size_t>(kind)]; }
 
 private:
     std::array<AdNotifications, 2> _notifications;

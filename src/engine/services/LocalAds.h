@@ -34,7 +34,7 @@ public:
     // Runs the countdown. A rewarded card that reaches its end earns the reward.
     void Step(float realSeconds);
 
-    State state(AdKind kind) const { return _states[static_cast<size_t>(kind)]; }
+    State state(AdKind kind) const { return _states[static_cast<std::size_t>(kind)]; }
     const std::optional<Showing>& showing() const { return _showing; }
     // Ends the showing without a reward.
     void Close();
@@ -54,7 +54,7 @@ public:
     int failingShows = 0;
 
 private:
-    void setState(AdKind kind, State state) { _states[static_cast<size_t>(kind)] = state; }
+    void setState(AdKind kind, State state) { _states[static_cast<std::size_t>(kind)] = state; }
     bool NeedsPrivacyDialog() const;
     void FinishLoading(AdKind kind);
 

@@ -34,7 +34,8 @@ public:
 
     std::string Text(int column) const {
         const auto* text = static_cast<const char*>(sqlite3_column_blob(_statement, column));
-        return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column))) : "";
+        return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column)))
+                               : "";
     }
 
     // None for anything that the store could not have written.

@@ -21,7 +21,7 @@ Preferences::Preferences(const std::filesystem::path& folder) {
 
 Preferences::~Preferences() {
     _framesUntilRetry = 0;
-    Commit();
+    Guarded([this] { Commit(); });
 }
 
 template <class T>

@@ -14,11 +14,4 @@ Vec3 ArcPath::bulge() const {
     return _knots.at(1) - Lerp(_knots.at(0), _knots.at(2), 0.5f);
 }
 
-void PathFollower::setNormalizedTime(float time) {
-    _normalizedTime = Clamp01(time);
-    if (!_path || !_path->complete()) return;
-    object().setPosition(_path->Evaluate(_normalizedTime));
-    object().setForward(_path->Direction(_normalizedTime));
-}
-
 }  // namespace engine

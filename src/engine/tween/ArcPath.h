@@ -1,4 +1,4 @@
-// A smooth path through three knots, and the component that places its object along one.
+// A smooth path through three knots.
 #pragma once
 
 #include <vector>
@@ -21,18 +21,6 @@ private:
     Vec3 bulge() const;
 
     std::vector<Vec3> _knots;
-};
-
-/// Stands at a normalised time of its path, facing along it. It never moves by itself.
-class PathFollower : public Component {
-public:
-    void setPath(Handle<ArcPath> path) { _path = path; }
-    float normalizedTime() const { return _normalizedTime; }
-    void setNormalizedTime(float time);
-
-private:
-    Handle<ArcPath> _path;
-    float _normalizedTime = 0;
 };
 
 }  // namespace engine

@@ -19,8 +19,8 @@ void Grid::Arrange() {
     for (const SceneObject* child : object().children()) {
         const Handle<UiRect> cell = child->Get<UiRect>();
         if (!cell || !child->activeInScene()) continue;
-        const Vec2 centre = _padding + pitch * Vec2(count % columns, count / columns) + _cellSize / 2.0f;
-        cell->setPlacement(At(Anchor::TopLeft, {centre.x, -centre.y}, _cellSize));
+        const Vec2 center = _padding + pitch * Vec2(count % columns, count / columns) + _cellSize / 2.0f;
+        cell->setPlacement(At(Anchor::TopLeft, {center.x, -center.y}, _cellSize));
         ++count;
     }
     const Vec2 cells(std::min(count, columns), (count + columns - 1) / columns);

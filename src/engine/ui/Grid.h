@@ -16,7 +16,6 @@ class Grid : public Widget, private GridFields {
 public:
     explicit Grid(GridFields fields) : GridFields(fields) {}
 
-    int columnCount() const { return _columnCount; }
     void setColumnCount(int count) { _columnCount = count; }
 
     // Runs at the end of every frame, and does nothing unless the cells have changed.

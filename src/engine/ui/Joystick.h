@@ -18,8 +18,6 @@ public:
 
     // At most 1 long, and zero while the stick is hidden.
     Vec2 value() const { return activeAndEnabled() ? _value : Vec2(0); }
-    float horizontal() const { return value().x; }
-    float vertical() const { return value().y; }
     // How many pixels a finger travels to deflect it fully.
     float reach() const { return radius() * _ring->object().scale().x; }
 

@@ -20,7 +20,6 @@ public:
 
     const TextureRef& texture() const { return _texture; }
     void setTexture(TextureRef texture) { _texture = std::move(texture); }
-    Rect uvRect() const { return _uvRect; }
     void setUvRect(Rect rect) { _uvRect = rect; }
     void MoveUvRect(Vec2 offset) { _uvRect = {offset.x, offset.y, _uvRect.width, _uvRect.height}; }
 

@@ -13,7 +13,7 @@ struct TextFields {
     std::string _text{};
     float _size = 48;
     Color _color = kWhite;
-    TextAlign _align = TextAlign::Centre;
+    TextAlign _align = TextAlign::Center;
     bool _wrap = false;
     // As a fraction of the size.
     float _outline = 0;

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
-layout(location = 2) in vec2 fromCentre;
+layout(location = 2) in vec2 fromCenter;
 layout(location = 3) in vec4 form;
 layout(location = 4) in vec4 color;
 layout(location = 5) in vec4 outlineColor;
@@ -24,7 +24,7 @@ flat out vec4 vOutlineColor;
 flat out float vPaint;
 
 void main() {
-    vPlace = vec4(uv, fromCentre);
+    vPlace = vec4(uv, fromCenter);
     vColor = color;
     vForm = form;
     vOutlineColor = outlineColor;
@@ -90,7 +90,7 @@ UiPainter::Resources::Resources() {
     glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
     gl::SetAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     gl::SetAttribute(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-    gl::SetAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, fromCentre));
+    gl::SetAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, fromCenter));
     gl::SetAttribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, form));
     gl::SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     gl::SetAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, outlineColor));
@@ -165,7 +165,7 @@ void UiPainter::Paint(gl::TextureCache& textures) {
         glScissor(RoundToInt(clip.x), RoundToInt(clip.y), RoundToInt(clip.width), RoundToInt(clip.height));
         (state.plain ? all.plainProgram : all.program).Use();
         glBindTexture(GL_TEXTURE_2D, *picture++);
-        glDrawElements(GL_TRIANGLES, 6 * quadCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+        glDrawElements(GL_TRIANGLES, 6 * quadCount, GL_UNSIGNED_INT, gl::InBuffer(offset));
         offset += 6 * quadCount * sizeof(GLuint);
     }
     glDisable(GL_SCISSOR_TEST);

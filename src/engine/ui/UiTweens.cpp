@@ -6,10 +6,10 @@ Tween TweenAnchoredMove(UiRect& rect, Vec2 end, float duration) {
     return Tween::To(rect, &UiRect::anchoredPosition, &UiRect::setAnchoredPosition, end, duration);
 }
 
-Tween TweenCircle(UiRect& rect, Vec2 centre, float degrees, float duration) {
+Tween TweenCircle(UiRect& rect, Vec2 center, float degrees, float duration) {
     return Tween::Begin(rect, duration, [=, &rect]() -> Tween::Apply {
-        return [=, &rect, arm = Vec3(rect.anchoredPosition() - centre, 0)](float amount) {
-            rect.setAnchoredPosition(centre + Vec2(Roll(degrees * amount) * arm));
+        return [=, &rect, arm = Vec3(rect.anchoredPosition() - center, 0)](float amount) {
+            rect.setAnchoredPosition(center + Vec2(Roll(degrees * amount) * arm));
         };
     });
 }

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/Engine.h"
-#include "engine/render/Renderer.h"
 #include "engine/window/QualityGovernor.h"
+#include "engine/window/Renderer.h"
 #include "engine/window/WindowInput.h"
 
 namespace engine {

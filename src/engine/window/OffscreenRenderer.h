@@ -1,7 +1,7 @@
 // Draws the running engine with no display, for screenshots, tests and benchmarks. One may exist at a time.
 #pragma once
 
-#include "engine/render/Renderer.h"
+#include "engine/window/Renderer.h"
 #include "engine/window/Window.h"
 
 namespace engine {

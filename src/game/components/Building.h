@@ -23,6 +23,9 @@ struct Building {
              int newStructure, int newStructureMax, int newRepairsCount, int newDestructedCount,
              BuildingLevel newLevel);
 
+    // Of the whole structure.
+    float FractionOf(int points) const { return static_cast<float>(points) / static_cast<float>(structureMax); }
+
     BuildingLevel level() const { return _level; }
     // A change is passed on to the scene component, whose look follows it.
     void setLevel(BuildingLevel level);

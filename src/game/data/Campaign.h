@@ -10,6 +10,10 @@ inline constexpr int kStarsInLevel = 3;
 inline constexpr int kStarsInChapter = kLevelsInChapter * kStarsInLevel;
 inline constexpr int kRewardsInChapter = 9;
 
+constexpr int ChapterOf(int levelId) {
+    return levelId / kLevelsInChapter;
+}
+
 constexpr int FirstLevelOf(int chapterId) {
     return chapterId * kLevelsInChapter;
 }

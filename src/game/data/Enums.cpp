@@ -4,54 +4,54 @@ namespace Game {
 
 template <>
 std::span<const std::string_view> Names<BuildingLevel>() {
-    static constexpr std::string_view names[] = {"NotConstructed", "Construction", "Constructed", "Upgrading",
-                                                 "Upgraded"};
-    return names;
+    static constexpr std::string_view kNames[] = {"NotConstructed", "Construction", "Constructed", "Upgrading",
+                                                  "Upgraded"};
+    return kNames;
 }
 
 template <>
 std::span<const std::string_view> Names<BuildingType>() {
-    static constexpr std::string_view names[] = {"Castle", "Tower",   "Wall",       "Gate", "Farm",
-                                                 "Barack", "Archery", "LumberMill", "Mine"};
-    return names;
+    static constexpr std::string_view kNames[] = {"Castle", "Tower",   "Wall",       "Gate", "Farm",
+                                                  "Barack", "Archery", "LumberMill", "Mine"};
+    return kNames;
 }
 
 template <>
 std::span<const std::string_view> Names<CurrencyType>() {
-    static constexpr std::string_view names[] = {"Coin", "Diamond"};
-    return names;
+    static constexpr std::string_view kNames[] = {"Coin", "Diamond"};
+    return kNames;
 }
 
 template <>
 std::span<const std::string_view> Names<HeroMoveDataFilterKey>() {
-    static constexpr std::string_view names[] = {"JoystickSpeed", "CosDirection"};
-    return names;
+    static constexpr std::string_view kNames[] = {"JoystickSpeed", "CosDirection"};
+    return kNames;
 }
 
 template <>
 std::span<const std::string_view> Names<TutorialStep>() {
-    static constexpr std::string_view names[] = {"Move",
-                                                 "Build",
-                                                 "Fight",
-                                                 "Heal",
-                                                 "UnitProduction",
-                                                 "BuildingRepair",
-                                                 "BuildingUpgrade",
-                                                 "KillEnemies",
-                                                 "AdvancedHireGeneral"};
-    return names;
+    static constexpr std::string_view kNames[] = {"Move",
+                                                  "Build",
+                                                  "Fight",
+                                                  "Heal",
+                                                  "UnitProduction",
+                                                  "BuildingRepair",
+                                                  "BuildingUpgrade",
+                                                  "KillEnemies",
+                                                  "AdvancedHireGeneral"};
+    return kNames;
 }
 
 template <>
 std::span<const std::string_view> Names<UnitType>() {
-    static constexpr std::string_view names[] = {"Mele", "Archer", "Ram", "Catapult"};
-    return names;
+    static constexpr std::string_view kNames[] = {"Mele", "Archer", "Ram", "Catapult"};
+    return kNames;
 }
 
 template <>
 std::span<const std::string_view> Names<UpgradeType>() {
-    static constexpr std::string_view names[] = {"Attack", "Cooldown", "Health", "Loyalty", "Regeneration", "Speed"};
-    return names;
+    static constexpr std::string_view kNames[] = {"Attack", "Cooldown", "Health", "Loyalty", "Regeneration", "Speed"};
+    return kNames;
 }
 
 }  // namespace Game

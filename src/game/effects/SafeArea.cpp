@@ -14,12 +14,12 @@ struct SimulatedArea {
     Rect landscape;
 };
 
-constexpr SimulatedArea NSA_iPhoneX{{0, 102 / 2436.f, 1, 2202 / 2436.f},
-                                    {132 / 2436.f, 63 / 1125.f, 2172 / 2436.f, 1062 / 1125.f}};
-constexpr SimulatedArea NSA_iPhoneXsMax{{0, 102 / 2688.f, 1, 2454 / 2688.f},
-                                        {132 / 2688.f, 63 / 1242.f, 2424 / 2688.f, 1179 / 1242.f}};
-constexpr SimulatedArea NSA_Pixel3XL_LSL{{0, 0, 1, 2789 / 2960.f}, {0, 0, 2789 / 2960.f, 1}};
-constexpr SimulatedArea NSA_Pixel3XL_LSR{{0, 0, 1, 2789 / 2960.f}, {171 / 2960.f, 0, 2789 / 2960.f, 1}};
+constexpr SimulatedArea NSA_iPhoneX{{0, 102 / 2436.0f, 1, 2202 / 2436.0f},
+                                    {132 / 2436.0f, 63 / 1125.0f, 2172 / 2436.0f, 1062 / 1125.0f}};
+constexpr SimulatedArea NSA_iPhoneXsMax{{0, 102 / 2688.0f, 1, 2454 / 2688.0f},
+                                        {132 / 2688.0f, 63 / 1242.0f, 2424 / 2688.0f, 1179 / 1242.0f}};
+constexpr SimulatedArea NSA_Pixel3XL_LSL{{0, 0, 1, 2789 / 2960.0f}, {0, 0, 2789 / 2960.0f, 1}};
+constexpr SimulatedArea NSA_Pixel3XL_LSR{{0, 0, 1, 2789 / 2960.0f}, {171 / 2960.0f, 0, 2789 / 2960.0f, 1}};
 
 // In the order of SimDevice, after None.
 constexpr std::array kSimulatedAreas{NSA_iPhoneX, NSA_iPhoneXsMax, NSA_Pixel3XL_LSL, NSA_Pixel3XL_LSR};

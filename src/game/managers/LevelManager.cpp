@@ -59,7 +59,7 @@ void LevelManager::ReturnToCampaignMode() {
     if (!BeginTransition()) return;
     const int next = _levelId + 1;
     Preferences::current().SetInt(SavedKeys::kLastLevel, next);
-    Preferences::current().SetInt(SavedKeys::kLastChapter, next / Campaign::kLevelsInChapter);
+    Preferences::current().SetInt(SavedKeys::kLastChapter, Campaign::ChapterOf(next));
     Scene::current().loaded.Add(*this, &LevelManager::OnMainMenuLoaded);
 }
 

@@ -14,15 +14,13 @@
 #include "game/data/SavedKeys.h"
 #include "game/managers/AnalyticsManager.h"
 #include "game/managers/LevelManager.h"
+#include "game/utils/Army.h"
 #include "game/utils/Fighters.h"
 
 namespace Game {
 namespace {
 
 constexpr std::string_view kPulseTag = "Pulse";
-// Soldiers and generals count from the moment they are made, before they show.
-constexpr auto kAnyUnit =
-    GameMatcher::AllOf(GameMatcher::Unit, GameMatcher::AddressablesAsset).NoneOf(GameMatcher::Death);
 
 void SaveStep(TutorialStep step, bool completed) {
     Preferences::current().SetInt(TutorialManager::GetPlayerPrefsKey(step), completed ? 1 : 0);
@@ -46,12 +44,11 @@ TutorialManager::TutorialManager(TutorialManagerFields fields, TutorialSettings 
       },
       _gameContext(Contexts::sharedInstance().game),
       _enemyGroup(_gameContext.GetGroup(kLivingEnemies)),
-      _soldierGroup(
-          _gameContext.GetGroup(kAnyUnit.NoneOf(GameMatcher::Hero, GameMatcher::General, GameMatcher::Enemy))),
+      _soldierGroup(_gameContext.GetGroup(kEnlistedSoldiers)),
       _bannerGroup(_gameContext.GetGroup(GameMatcher::AllOf(GameMatcher::Banner, GameMatcher::Inited))),
       _soldierProductionGroup(
           _gameContext.GetGroup(GameMatcher::AllOf(GameMatcher::SoldierProduction, GameMatcher::Inited))),
-      _generalGroup(_gameContext.GetGroup(kAnyUnit.AllOf(GameMatcher::General))),
+      _generalGroup(_gameContext.GetGroup(kEnlistedGenerals)),
       _halfPulseTime(_pulseTime * 0.5f) {}
 
 void TutorialManager::OnWake() {

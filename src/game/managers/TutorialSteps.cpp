@@ -40,7 +40,7 @@ void Scratch(BuildingController& controller) {
     Building& building = controller.entity().building();
     if (building.structure != building.structureMax) return;
     --building.structure;
-    controller.UpdateStructure(static_cast<float>(building.structure) / static_cast<float>(building.structureMax));
+    controller.UpdateStructure(building.FractionOf(building.structure));
 }
 
 void TopUpStock(const Resources& cost) {

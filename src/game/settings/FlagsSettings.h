@@ -11,6 +11,9 @@
 namespace Game {
 
 struct FlagsSettings {
+    // The material of a model that the flag is painted on.
+    static constexpr int kMaterialId = 1;
+
     struct Flag {
         Vec2 offset{};  // of its picture in the texture
         CurrencyType currencyType = CurrencyType::Coin;

@@ -73,6 +73,9 @@ struct UnitSettings {
     std::vector<AudioClipRef> damageSounds{};
     float deathSoundsBaseVolume = 0;
     std::vector<AudioClipRef> deathSounds{};
+
+    bool isRanged() const { return type == UnitType::Archer || type == UnitType::Catapult; }
+    bool isSiegeEngine() const { return type == UnitType::Ram || type == UnitType::Catapult; }
 };
 
 }  // namespace Game

@@ -6,10 +6,12 @@
 
 namespace Game {
 
-// Those whose object is still loading are among them.
-inline constexpr engine::ecs::Matcher kLivingSoldier =
-    GameMatcher::AllOf(GameMatcher::Unit, GameMatcher::AddressablesAsset)
-        .NoneOf(GameMatcher::Hero, GameMatcher::General, GameMatcher::Enemy, GameMatcher::Death);
+// Soldiers and generals count from the moment they are made, before their objects show.
+inline constexpr Matcher kEnlisted =
+    GameMatcher::AllOf(GameMatcher::Unit, GameMatcher::AddressablesAsset).NoneOf(GameMatcher::Death);
+inline constexpr Matcher kEnlistedSoldiers =
+    kEnlisted.NoneOf(GameMatcher::Hero, GameMatcher::General, GameMatcher::Enemy);
+inline constexpr Matcher kEnlistedGenerals = kEnlisted.AllOf(GameMatcher::General);
 
 // The base cap, raised by each of the buildings that is upgraded.
 inline int SoldierCap(const GameSettings& settings, const GameGroup& buildings) {

@@ -1,6 +1,7 @@
 // Reading a building's entity: its scene component, its settings, and the entries of those that apply at its level.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -8,12 +9,16 @@
 
 namespace Game {
 
-constexpr engine::ecs::Matcher Standing(engine::ecs::Matcher kind) {
-    return kind.AllOf(GameMatcher::Building, GameMatcher::Constructed, GameMatcher::Inited);
+// Those that have been set up, whether or not they stand.
+inline constexpr Matcher kBuildings = GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Inited);
+inline constexpr Matcher kWallsAndGates = kBuildings.AnyOf(GameMatcher::Wall, GameMatcher::Gate);
+
+constexpr Matcher Standing(Matcher kind) {
+    return kind.AllOf(kBuildings, GameMatcher::Constructed);
 }
 
 // The buildings that can be attacked.
-inline constexpr engine::ecs::Matcher kStandingDefences =
+inline constexpr Matcher kStandingDefences =
     Standing(GameMatcher::AnyOf(GameMatcher::Castle, GameMatcher::Tower, GameMatcher::Gate, GameMatcher::Wall));
 
 inline BuildingController& ControllerOf(GameEntity building) {
@@ -22,6 +27,10 @@ inline BuildingController& ControllerOf(GameEntity building) {
 
 inline const BuildingSettings& BuildingSettingsOf(GameEntity building) {
     return *building.building().buildingSettings;
+}
+
+inline bool AllStand(const GameGroup& buildings) {
+    return std::ranges::all_of(buildings, &GameEntity::isConstructed);
 }
 
 // 0 until it is built, then 1, and 2 once it is upgraded.

@@ -10,8 +10,9 @@
 
 namespace Game {
 
-inline constexpr engine::ecs::Matcher kLivingUnits = Shown(GameMatcher::Unit).NoneOf(GameMatcher::Death);
-inline constexpr engine::ecs::Matcher kLivingEnemies = kLivingUnits.AllOf(GameMatcher::Enemy);
+inline constexpr Matcher kLivingUnits = Shown(GameMatcher::Unit).NoneOf(GameMatcher::Death);
+inline constexpr Matcher kLivingEnemies = kLivingUnits.AllOf(GameMatcher::Enemy);
+inline constexpr Matcher kLivingDefenders = kLivingUnits.NoneOf(GameMatcher::Enemy);
 
 inline const UnitSettings& UnitSettingsOf(GameEntity unit) {
     return *unit.unit().unitSettings;

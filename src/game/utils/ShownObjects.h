@@ -6,11 +6,11 @@
 namespace Game {
 
 // The entities of a kind whose object is on its way, and those whose object has been set up.
-constexpr engine::ecs::Matcher NotInited(engine::ecs::Matcher kind) {
+constexpr Matcher NotInited(Matcher kind) {
     return kind.AllOf(GameMatcher::AddressablesAsset).NoneOf(GameMatcher::Inited);
 }
 
-constexpr engine::ecs::Matcher Shown(engine::ecs::Matcher kind) {
+constexpr Matcher Shown(Matcher kind) {
     return kind.AllOf(GameMatcher::AddressablesAsset, GameMatcher::Inited);
 }
 
@@ -29,6 +29,12 @@ inline Vec3 PositionOf(GameEntity entity) {
 }
 
 bool IsDisplaying(GameEntity entity);
+
+// Whether the object shows and has been set up.
+inline bool IsReady(GameEntity entity) {
+    return entity.isInited() && IsDisplaying(entity);
+}
+
 // Whether the object has been given up and awaits its release.
 bool IsDestroying(GameEntity entity);
 

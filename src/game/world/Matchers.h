@@ -6,6 +6,8 @@
 #include "engine/ecs/Matcher.h"
 #include "game/components/Entities.h"
 
+using engine::ecs::Matcher;
+
 #define KIND_MATCHER(Kind, ...) ECS_MATCHER(Lookup, Kind)
 
 struct GameMatcher : engine::ecs::Matchers {

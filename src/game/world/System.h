@@ -7,7 +7,6 @@
 
 namespace Game {
 
-using engine::ecs::Matcher;
 using engine::ecs::System;
 using ReactiveSystem = engine::ecs::ReactiveSystem<GameEntity>;
 

@@ -104,6 +104,7 @@ TEST_F(CampaignLayoutTest, ALevelThatCannotBePlayedIsRefusedAtTheFaultyField) {
         {"[east]", "[east, nearby]", "level.yaml:4: plots.tower[1]: its buttons would overlap"},
         {"from: south", "from: above", "level.yaml:6: waves[0].from: there is no road \"above\""},
         {"raider: 3", "dragon: 3", "level.yaml:6: waves[0].units.dragon"},
+        {"raider: 3", "", "level.yaml:6: waves[0].units: a wave needs a unit"},
         {"raider: 3", "knight: 3", "level.yaml:6: waves[0].units.knight: is not an enemy"},
         {"\n  - {at: 20, from: south, units: {raider: 3}}", " []", "a level needs a wave"},
     };
@@ -116,7 +117,7 @@ TEST_F(CampaignLayoutTest, EachChapterHasItsOwnLandAndNoTwoLevelsAreAlike) {
     std::map<const Land*, int> chapterOfLand;
     std::set<std::set<std::string>> layouts;
     for (const LevelLayout& level : catalog.campaign.levels) {
-        const int chapter = level.id / Campaign::kLevelsInChapter;
+        const int chapter = Campaign::ChapterOf(level.id);
         EXPECT_EQ(chapterOfLand.emplace(level.map->land, chapter).first->second, chapter) << level.id;
 
         std::set<std::string> layout{level.map->name};

@@ -46,6 +46,7 @@ TEST_F(SettingsLoaderTest, AFaultIsReportedWithItsFileLineAndField) {
         {"endless_mode", "enemies", "[brute]", "difficulty 1"},
         {"endless_mode", "enemies", "[raider, pikeman]", "[1]: is not an enemy"},
         {"endless_mode", "levels", "[42, 46, 7]", "must be 42, 46, 45"},
+        {"endless_mode", "rewards", "[]", "must end with a time above 0"},
         {"units/warlord", "health", "5000", "too many pips"},
         {"buildings/castle", "soldierProductionSettings", "[{unitSettings: captain, duration: 20}]", "must be 30"},
         {"buildings/lumber_mill", "buildCost", "{wood: 1}", "cost only gold"},

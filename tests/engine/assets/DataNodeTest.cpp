@@ -9,7 +9,7 @@ std::string ErrorOf(const std::string& text) {
     try {
         const DataNode root = DataNode::Parse(text, "unit.yaml");
         root["health"].InRange(1, 99);
-        for (const DataNode& drop : root.Items("drops")) drop["offset"].As<Vec2>();
+        for (const DataNode& drop : root.OptionalItems("drops")) drop["offset"].As<Vec2>();
         root.RejectUnknownFields();
     } catch (const ContentError& error) {
         return error.what();

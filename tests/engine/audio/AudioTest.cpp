@@ -73,7 +73,7 @@ TEST_F(LoopbackTest, WhatIsToTheListenersRightIsHeardOnTheRight) {
     SceneObject& ears = Scene::current().Create("Ears");
     ears.Add<AudioListener>();
     ears.setPosition({100, 0, 0});
-    for (const float yaw : {0.f, 90.f}) {
+    for (const float yaw : {0.0f, 90.0f}) {
         ears.setRotation(Yaw(yaw));
         const auto heard = HearCoin(ears.TransformPoint({5, 0, 0}));
         EXPECT_GT(Level(heard, 1, 2), 2 * Level(heard, 0, 2)) << yaw;

@@ -1,6 +1,7 @@
 #include "engine/EngineTest.h"
 #include "engine/core/Clock.h"
 #include "engine/tween/ArcPath.h"
+#include "engine/tween/PathFollower.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 

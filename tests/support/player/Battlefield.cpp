@@ -2,6 +2,7 @@
 
 #include "engine/navigation/Navigation.h"
 #include "game/controllers/battle/BuildingController.h"
+#include "game/utils/Buildings.h"
 #include "game/utils/Fighters.h"
 
 namespace support {
@@ -33,7 +34,7 @@ GameGroup DroppedCoins() {
 }
 
 GameGroup Buildings() {
-    return GroupOf(GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Inited));
+    return GroupOf(kBuildings);
 }
 
 std::vector<GameEntity> BuildingsOf(BuildingType type) {

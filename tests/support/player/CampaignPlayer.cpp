@@ -70,7 +70,7 @@ void CampaignPlayer::BuyUpgrades() {
 
 // The selector saves what it shows whenever an arrow is pressed.
 void CampaignPlayer::Select(int levelId) {
-    while (Saved(SavedKeys::kLastChapter) < levelId / Campaign::kLevelsInChapter) Tap("ChapterNext");
+    while (Saved(SavedKeys::kLastChapter) < Campaign::ChapterOf(levelId)) Tap("ChapterNext");
     while (Saved(SavedKeys::kLastLevel) < levelId) Tap("LevelNext");
 }
 

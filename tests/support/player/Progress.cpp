@@ -51,11 +51,11 @@ void SkipToLevel(const Catalog& catalog, int levelId) {
         const int stars = Campaign::kStarsInLevel - id % 2;
         saved.SetInt(SavedKeys::LevelResult(id), stars);
         Wallet::Add(CurrencyType::Coin, stars * catalog.game.goldPerStar);
-        TakeChapterRewards(id / Campaign::kLevelsInChapter);
+        TakeChapterRewards(Campaign::ChapterOf(id));
         while (const auto choice = ChooseUpgrade()) choice->manager().RaiseUpgradeValue(choice->type);
     }
     saved.SetInt(SavedKeys::kLastLevel, levelId);
-    saved.SetInt(SavedKeys::kLastChapter, levelId / Campaign::kLevelsInChapter);
+    saved.SetInt(SavedKeys::kLastChapter, Campaign::ChapterOf(levelId));
 }
 
 }  // namespace support

@@ -4,6 +4,7 @@
 
 #include "engine/navigation/Footprint.h"
 #include "game/utils/Fighters.h"
+#include "game/utils/Nearest.h"
 #include "game/utils/Upgrades.h"
 #include "support/player/Battlefield.h"
 
@@ -22,24 +23,9 @@ constexpr float kDefendedRange = 21;
 constexpr float kCoinRange = 28;
 // Enough to turn the hero without walking far.
 constexpr float kNudge = 0.35f;
-constexpr float kNever = std::numeric_limits<float>::infinity();
-
-// The member with the least cost; none if every cost is kNever.
-template <class Cost>
-GameEntity Cheapest(const GameGroup& group, Cost costOf) {
-    GameEntity best;
-    float least = kNever;
-    for (GameEntity entity : group) {
-        if (const float cost = costOf(entity); cost < least) {
-            best = entity;
-            least = cost;
-        }
-    }
-    return best;
-}
 
 GameEntity NearestEnemy(Vec3 point) {
-    return Cheapest(LivingEnemies(), [&](GameEntity enemy) { return DistanceBetween(point, PlaceOf(enemy)); });
+    return Nearest(LivingEnemies(), [&](GameEntity enemy) { return DistanceBetween(point, PlaceOf(enemy)); });
 }
 
 }  // namespace
@@ -60,9 +46,9 @@ Tactics::Plan Tactics::Fight() const {
 }
 
 Tactics::Plan Tactics::CollectCoins() const {
-    const GameEntity coin = Cheapest(DroppedCoins(), [&](GameEntity drop) {
+    const GameEntity coin = Nearest(DroppedCoins(), [&](GameEntity drop) {
         const bool near = DistanceBetween(PlaceOf(drop), PlaceOf(_castle)) < kCoinRange;
-        return near ? DistanceBetween(PlaceOf(drop), PlaceOf(_hero)) : kNever;
+        return near ? DistanceBetween(PlaceOf(drop), PlaceOf(_hero)) : kOutOfReach;
     });
     return coin ? Plan(WalkTo(PlaceOf(coin))) : std::nullopt;
 }
@@ -81,12 +67,12 @@ Vec2 Tactics::WalkTo(Vec3 goal, float nearEnough) const {
 GameEntity Tactics::ChooseFoe() const {
     // How much an enemy's distance from the castle counts beside his distance from the hero.
     constexpr float kCastleWeight = 0.8f;
-    return Cheapest(LivingEnemies(), [&](GameEntity enemy) {
+    return Nearest(LivingEnemies(), [&](GameEntity enemy) {
         const GameEntity target = enemy.unit().target;
         const float toCastle = DistanceBetween(PlaceOf(enemy), PlaceOf(_castle));
         const float toHero = DistanceBetween(PlaceOf(enemy), PlaceOf(_hero));
         const bool engaged = enemy.hasAttack() || target.hasUnit() || target.isTower();
-        if (toCastle > kDefendedRange && !engaged) return kNever;
+        if (toCastle > kDefendedRange && !engaged) return kOutOfReach;
         const bool stormsCastle = target.isCastle() && toCastle < 2 * kRestRange;
         return stormsCastle ? toHero : toHero + toCastle * kCastleWeight;
     });
@@ -99,7 +85,7 @@ Vec3 Tactics::SafestSpot() const {
     Vec3 safest = PlaceOf(_castle);
     float best = std::numeric_limits<float>::lowest();
     for (int i = 0; i < kSpots; ++i) {
-        const Vec3 spot = PlaceOf(_castle) + Yaw(360.f * static_cast<float>(i) / kSpots) * kForward * kRestRange;
+        const Vec3 spot = PlaceOf(_castle) + Yaw(360.0f * static_cast<float>(i) / kSpots) * kForward * kRestRange;
         const GameEntity enemy = NearestEnemy(spot);
         const float room = enemy ? std::min(DistanceBetween(spot, PlaceOf(enemy)), kSafeDistance) : kSafeDistance;
         if (const float score = 3 * room - DistanceBetween(spot, PlaceOf(_hero)); score > best) {

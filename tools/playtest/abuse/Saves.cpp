@@ -66,7 +66,7 @@ void WriteAdvancedSave(const Catalog& catalog, RandomStream& random) {
     const int won = std::min(random.Range(1, levelCount + 10), levelCount);
     for (int id = 0; id < won; ++id) store.SetInt(SavedKeys::LevelResult(id), random.Range(1, 4));
     store.SetInt(SavedKeys::kLastLevel, won);
-    store.SetInt(SavedKeys::kLastChapter, won / Game::Campaign::kLevelsInChapter);
+    store.SetInt(SavedKeys::kLastChapter, Game::Campaign::ChapterOf(won));
     store.SetInt(SavedKeys::kCoins, random.Range(0, 5000));
     store.SetInt(SavedKeys::kDiamonds, random.Range(0, 300));
 

@@ -53,9 +53,9 @@ void BuildFlagButton(SceneObject& root) {
 ModelRenderer& AddFlagStand(SceneObject& panel, const Catalog& catalog) {
     constexpr int kPixels = 384;
     const ModelRef model = catalog.art.model("props/flag_stand");
-    const Vec3 centre = model->bounds().center() * Vec3(0, 1, 0);
+    const Vec3 center = model->bounds().center() * Vec3(0, 1, 0);
     const Viewpoint viewpoint =
-        Viewpoint::LookingAt(centre + Vec3(0, 0.5f, -2.5f) * model->bounds().size().y, centre, 26);
+        Viewpoint::LookingAt(center + Vec3(0, 0.5f, -2.5f) * model->bounds().size().y, center, 26);
 
     SceneObject& showcase = AddShowcase(panel, "Showcase", At(Anchor::Top, {-226, -324}, Vec2(440)));
     SceneObject& stand = showcase.AddChild("FlagStand");

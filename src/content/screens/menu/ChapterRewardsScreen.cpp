@@ -12,7 +12,7 @@ constexpr Vec2 kCardSize{284, 360};
 
 ChapterRewardsCardController& AddCard(SceneObject& grid, int rewardId, CurrencyType currency) {
     SceneObject& card = AddWell(grid, fmt::format("Reward{}", rewardId), At(Vec2(0), kCardSize)).object();
-    SceneObject& borders = AddOutlinedBox(card, "Borders", kWholeParent, Color::Hex(0xfffaf0), 32).object();
+    SceneObject& borders = AddOutlinedBox(card, "Borders", kWholeParent, kCard, 32).object();
     AddIcon(card, "star", At(Anchor::Top, {-70, -46}, Vec2(54)));
     AddIcon(card, IconOf(currency), At({0, 50}, Vec2(108)));
 
@@ -36,7 +36,7 @@ void AddProgress(SceneObject& panel, ChapterRewardsControllerFields& fields) {
 
     for (int point = 0; point < std::ssize(fields._progressPoints); ++point) {
         const int stars = point * ChapterRewardsController::kStarsBetweenProgressPoints;
-        const float x = kWidth * static_cast<float>(stars) / Game::Campaign::kStarsInChapter;
+        const float x = kWidth * static_cast<float>(stars) / Campaign::kStarsInChapter;
         Image& mark = AddOutlinedBox(track, "Mark", At(Anchor::Left, {x, 0}, Vec2(76)), kWhite, Shape::kRound);
         AddLabel(mark.object(), "Stars", kWholeParent, {.text = std::to_string(stars), .size = 36, .color = kInk});
         fields._progressPoints[point] = mark;

@@ -14,9 +14,9 @@ constexpr float kGap = 20;
 // Three to a row; the last card takes up the rest of the second.
 Placement PlaceOfCard(int day, bool last) {
     const Vec2 cell = kCardSize + kGap;
-    const Vec2 centre = Vec2(0, -400) + cell * Vec2(day % 3 - 1, -(day / 3));
+    const Vec2 center = Vec2(0, -400) + cell * Vec2(day % 3 - 1, -(day / 3));
     const Vec2 extra(last ? cell.x : 0, 0);
-    return At(Anchor::Top, centre + extra / 2.0f, kCardSize + extra);
+    return At(Anchor::Top, center + extra / 2.0f, kCardSize + extra);
 }
 
 struct Card {
@@ -28,14 +28,14 @@ Card AddCard(SceneObject& panel, int day, bool last, CurrencyType currency) {
     Image& frame = AddOutlinedBox(panel, fmt::format("Day{}", day), PlaceOfCard(day, last), kWhite, 32);
     SceneObject& card = frame.object();
     AddLabel(card, "Title", Across(Anchor::Top, -44, 64, 16), {.key = fmt::format("menu_day_{}", day + 1), .size = 46});
-    AddBox(card, "Paper", Inset(14, 14, 14, 84), Color::Hex(0xfffaf0), 22);
+    AddBox(card, "Paper", Inset(14, 14, 14, 84), kCard, 22);
     if (last) AddIcon(card, "chest", At({-90, 46}, Vec2(150)));
     Image& prize = AddIcon(card, IconOf(currency), last ? At({90, 46}, Vec2(150)) : At({0, 50}, Vec2(124)));
 
     auto& controller = card.Add<DailyRewardsCardController>(DailyRewardsCardControllerFields{
         ._takeButton = AddButton(card, fmt::format("TakeDay{}", day), At(Anchor::Bottom, {0, 74}, {228, 96}),
                                  {.tone = kConfirm, .key = "menu_take"}),
-        ._rewardText = AddLabel(card, "Amount", Across(Anchor::Centre, -54, 56, 26), {.size = 42, .color = kInk}),
+        ._rewardText = AddLabel(card, "Amount", Across(Anchor::Center, -54, 56, 26), {.size = 42, .color = kInk}),
         ._takenChecker = AddIcon(card, "check", At(Anchor::Bottom, {0, 74}, Vec2(96))).object(),
         ._coloredImages = {frame}});
     return {controller, prize};

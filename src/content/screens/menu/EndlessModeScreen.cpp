@@ -17,8 +17,7 @@ EndlessModeRewardItemController& AddItem(SceneObject& ladder, const EndlessModeS
     AddBox(item, "Rung", At({side * 50, 0}, {100, 10}), kInk);
     AddOutlinedBox(item, "Mark", At(Vec2(0), Vec2(64)), kPanel, Shape::kRound);
 
-    SceneObject& plate =
-        AddOutlinedBox(item, "Plate", At({side * 230, 0}, {310, 132}), Color::Hex(0xfffaf0), 30).object();
+    SceneObject& plate = AddOutlinedBox(item, "Plate", At({side * 230, 0}, {310, 132}), kCard, 30).object();
     AddIcon(plate, IconOf(reward.currencyType), At(Anchor::Left, {70, 0}, Vec2(96)));
     AddIcon(plate, "clock", At({0, 31}, Vec2(40)));
     AddLabel(plate, "Time", At({84, 31}, {116, 48}),
@@ -60,8 +59,7 @@ EndlessModeRewardsController& AddEndlessModeScreen(SceneObject& parent, const Ca
 
     EndlessModeRewardsControllerFields fields{
         ._backButton = AddBackButton(screen, "EndlessBack"),
-        ._playButton = AddButton(screen, "EndlessPlay", At({0, -580}, {512, 172}),
-                                 {.tone = kConfirm, .key = "menu_play", .textSize = 92}),
+        ._playButton = AddPlayButton(screen, "EndlessPlay"),
         ._bestResultText = AddLabel(record, "BestTime", Inset(120, 0, 60, 0), {.size = 54, .color = kInk}),
         ._bestResultLocalizedString = {"menu_best_time"},
         ._endlessModeSettings = &catalog.endlessMode};

@@ -1,7 +1,7 @@
 #include "content/screens/menu/LevelSelectorScreen.h"
 
-#include "content/art/Pictures.h"
 #include "content/screens/menu/MenuParts.h"
+#include "content/screens/menu/Pictures.h"
 
 namespace content {
 
@@ -10,7 +10,7 @@ using namespace kit;
 namespace {
 
 void AddChapterHeader(SceneObject& screen, LevelSelectorControllerFields& fields) {
-    const Arrows arrows = AddArrows(screen, "Chapter", Anchor::Centre, 708, 340, Vec2(116));
+    const Arrows arrows = AddArrows(screen, "Chapter", Anchor::Center, 708, 340, Vec2(116));
     fields._chaptersPreviousButton = arrows.previous;
     fields._chaptersNextButton = arrows.next;
     fields._chaptersText = AddLabel(screen, "Chapter", At({0, 714}, {520, 120}), {.size = 92});
@@ -28,7 +28,7 @@ void AddChapterHeader(SceneObject& screen, LevelSelectorControllerFields& fields
 
 // The stars stand in an arch, the middle one largest.
 void AddStars(SceneObject& card, LevelSelectorControllerFields& fields) {
-    for (int star = 0; star < Game::Campaign::kStarsInLevel; ++star) {
+    for (int star = 0; star < Campaign::kStarsInLevel; ++star) {
         const auto side = static_cast<float>(star - 1);
         const Placement place = At(Anchor::Bottom, {side * 146, side == 0 ? 236 : 212}, Vec2(side == 0 ? 176 : 140));
         SceneObject& socket = AddIcon(card, "star_empty", place).object();
@@ -67,8 +67,7 @@ LevelSelectorController& AddLevelSelector(SceneObject& parent, const Catalog& ca
         ._gameSettings = &catalog.game,
         ._chaptersLocalizedString = {"menu_chapter"},
         ._levelsLocalizedString = {"menu_level"},
-        ._playButton = AddButton(screen, "Play", At({0, -580}, {512, 172}),
-                                 {.tone = kConfirm, .key = "menu_play", .textSize = 92}),
+        ._playButton = AddPlayButton(screen, "Play"),
         ._drawLevel = [&catalog](int levelId) { return LevelPicture(catalog, levelId); }};
     AddChapterHeader(screen, fields);
     AddLevelCard(screen, fields);

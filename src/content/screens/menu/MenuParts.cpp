@@ -6,7 +6,7 @@ using namespace kit;
 
 SceneObject& AddColumn(SceneObject& parent, std::string name, bool active) {
     constexpr float kWidth = 1080;
-    return AddArea(parent, std::move(name), {Anchor::Bottom, Anchor::Top, Anchor::Centre, Vec2(0), {kWidth, 0}},
+    return AddArea(parent, std::move(name), {Anchor::Bottom, Anchor::Top, Anchor::Center, Vec2(0), {kWidth, 0}},
                    active);
 }
 
@@ -27,6 +27,11 @@ SceneObject& AddShowcase(SceneObject& parent, std::string name, const Placement&
 
 Button& AddBackButton(SceneObject& column, std::string name) {
     return AddButton(column, std::move(name), At(Anchor::TopLeft, {92, -90}, Vec2(120)), {.icon = "back"});
+}
+
+Button& AddPlayButton(SceneObject& column, std::string name) {
+    return AddButton(column, std::move(name), At({0, -580}, {512, 172}),
+                     {.tone = kConfirm, .key = "menu_play", .textSize = 92});
 }
 
 Arrows AddArrows(SceneObject& parent, const std::string& name, Vec2 anchor, float y, float spread, Vec2 size) {

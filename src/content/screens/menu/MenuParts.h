@@ -19,6 +19,7 @@ Image& AddWell(SceneObject& parent, std::string name, const Placement& place);
 SceneObject& AddShowcase(SceneObject& parent, std::string name, const Placement& place);
 
 Button& AddBackButton(SceneObject& column, std::string name);
+Button& AddPlayButton(SceneObject& column, std::string name);
 
 // Arrows named NAME + "Previous" and NAME + "Next", on either side of a point.
 struct Arrows {

@@ -71,7 +71,7 @@ void StrongholdView::AddGarrison(View& view) const {
     for (const auto& rank : Ranks(_catalog)) {
         place.x = gate().x - kRankSpacing.x * static_cast<float>(rank.size() - 1) / 2;
         for (const UnitSettings* unit : rank) {
-            AddIdling(view, *_catalog.art.model("units/" + unit->name), _diorama->OnGround(place));
+            AddIdling(view, *_catalog.ModelOf(*unit), _diorama->FootAt(place));
             place.x += kRankSpacing.x;
         }
         place.y += kRankSpacing.y;

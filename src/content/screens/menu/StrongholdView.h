@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "content/art/Diorama.h"
+#include "content/screens/menu/Diorama.h"
 #include "engine/render/Drawable.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #include "content/screens/menu/UnitCardsScreen.h"
 
-#include "content/art/Pictures.h"
 #include "content/screens/menu/MenuParts.h"
+#include "content/screens/menu/Pictures.h"
 
 namespace content {
 

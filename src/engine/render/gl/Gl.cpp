@@ -72,8 +72,7 @@ void Program::Set(const char* uniform, const Mat4& value) const {
 
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride), InBuffer(offset));
 }
 
 Texture MakeTexture() {

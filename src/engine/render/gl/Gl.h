@@ -64,6 +64,11 @@ void Upload(const Buffer& buffer, GLenum target, std::span<const T> items, GLenu
     glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
+// OpenGL takes an offset into the bound buffer in the guise of a pointer.
+inline const void* InBuffer(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // Feeds an attribute from the bound array buffer. Integer types are normalised.
 void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset);
 

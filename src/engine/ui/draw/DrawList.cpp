@@ -6,6 +6,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Ui.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -104,14 +106,14 @@ void DrawList::AddLargeShape(const Picture& picture, const Quad& outer) {
 }
 
 void DrawList::AddWedge(const Picture& picture) {
-    const Vec2 centre = picture.rect.center();
+    const Vec2 center = picture.rect.center();
     const auto rim = [&](float degrees) {
-        return centre + Vec2(Roll(-degrees) * kUp) * (0.55f * glm::length(picture.rect.size()));
+        return center + Vec2(Roll(-degrees) * kUp) * (0.55f * glm::length(picture.rect.size()));
     };
     const float sweep = 360 * picture.fillAmount;
     for (int step = 0; step < CeilToInt(sweep / kWedgeStep); ++step) {
         const float from = kWedgeStep * static_cast<float>(step);
-        AddPart(picture, {centre, rim(std::min(from + kWedgeStep, sweep)), rim(from), centre});
+        AddPart(picture, {center, rim(std::min(from + kWedgeStep, sweep)), rim(from), center});
     }
 }
 
@@ -167,7 +169,7 @@ void DrawList::CountQuad(const State& state) {
 DrawList::Rgba DrawList::Pack(Color color) const {
     const float alpha = Clamp01(color.a * _around.alpha);
     const auto channel = [alpha](float value) {
-        return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(Clamp01(value) * alpha * 255));
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }

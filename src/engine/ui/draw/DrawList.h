@@ -24,7 +24,7 @@ public:
     struct Vertex {
         Vec2 position;
         Vec2 uv;
-        Vec2 fromCentre;  // In pixels along the shape's own axes.
+        Vec2 fromCenter;  // In pixels along the shape's own axes.
         Vec4 form;        // Half width, half height, radius and outline, in pixels.
         Rgba color;       // Both colours are premultiplied.
         Rgba outlineColor;

@@ -67,7 +67,7 @@ TextLayout TextLayout::Fit(const Font& font, std::string_view text, Vec2 box, fl
     }
 
     TextLayout layout{size, {}};
-    const float indent = align == TextAlign::Centre ? 0.5f : align == TextAlign::Right ? 1.0f : 0.0f;
+    const float indent = align == TextAlign::Center ? 0.5f : align == TextAlign::Right ? 1.0f : 0.0f;
     const float top = align == TextAlign::TopLeft ? box.y : (box.y + Height(lines) * size) / 2;
     float baseline = top - Font::kCapHeight * size;
     for (const Line line : lines) {

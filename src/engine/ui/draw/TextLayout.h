@@ -10,7 +10,7 @@ namespace engine {
 
 class Font;
 
-enum class TextAlign { Left, Centre, Right, TopLeft };
+enum class TextAlign { Left, Center, Right, TopLeft };
 
 struct TextLayout {
     struct Letter {

@@ -14,6 +14,7 @@
 #include "game/controllers/hud/CostController.h"
 #include "game/controllers/hud/ProductionButtonController.h"
 #include "game/data/SavedKeys.h"
+#include "game/settings/FlagsSettings.h"
 #include "game/settings/UnitSettings.h"
 #include "game/world/Contexts.h"
 
@@ -21,7 +22,6 @@ namespace Game {
 namespace {
 
 constexpr BuildingLevel kFlagLevels[] = {BuildingLevel::Constructed, BuildingLevel::Upgraded};
-constexpr int kFlagMaterialId = 1;
 constexpr int kSingleUnit = -1;
 
 }  // namespace
@@ -100,9 +100,9 @@ void BuildingController::UpdateFlags(const TextureRef& texture, Vec2 offset) {
         const int index = static_cast<int>(level);
         if (index > maxLevel() || !_levels[index]) continue;
         const auto renderer = _levels[index]->Get<ModelRenderer>();
-        if (!renderer || renderer->materialCount() <= kFlagMaterialId) continue;
-        renderer->SetTexture(kFlagMaterialId, texture);
-        renderer->SetTextureOffset(kFlagMaterialId, offset);
+        if (!renderer || renderer->materialCount() <= FlagsSettings::kMaterialId) continue;
+        renderer->SetTexture(FlagsSettings::kMaterialId, texture);
+        renderer->SetTextureOffset(FlagsSettings::kMaterialId, offset);
     }
 }
 

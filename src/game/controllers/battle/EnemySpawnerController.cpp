@@ -29,13 +29,13 @@ void EnemySpawnerController::StartCampaignWaves() {
     for (EnemyWave& wave : _enemyWaves) {
         std::erase_if(wave.units, [](const EnemyWave::Units& entry) { return entry.count <= 0; });
     }
-    Contexts::sharedInstance().game.SetEnemySpawner(_enemyWaves, _spawnRange, 0.f, _showTimer);
+    Contexts::sharedInstance().game.SetEnemySpawner(_enemyWaves, _spawnRange, 0.0f, _showTimer);
 }
 
 void EnemySpawnerController::StartEndlessWaves() {
     const auto spawnPoints = SpawnPoints();
     const std::vector firstWave{LevelManager::instance->GetEndlessModeEnemyWave(0, spawnPoints)};
-    GameEntity spawner = Contexts::sharedInstance().game.SetEnemySpawner(firstWave, _spawnRange, 0.f, _showTimer);
+    GameEntity spawner = Contexts::sharedInstance().game.SetEnemySpawner(firstWave, _spawnRange, 0.0f, _showTimer);
     spawner.AddEndlessEnemySpawner(0, spawnPoints);
 }
 

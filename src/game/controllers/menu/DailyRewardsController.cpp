@@ -62,7 +62,7 @@ void DailyRewardsController::OnDouble() {
     AnalyticsManager::instance->LogRewardAdEarnedEvent(_placement, reward.currencyType, reward.value);
 }
 
-void DailyRewardsController::OnTake() {
+void DailyRewardsController::OnTake() {  // NOLINT(bugprone-virtual-near-miss)
     auto reward = _dailyRewardsSettings->rewards.at(_activeRewardId);
     // Doubled after it was taken, the reward is simply taken once more.
     if (_isDouble && !_isTake) reward.value *= 2;

@@ -40,7 +40,7 @@ private:
     void DrawCard(int rewardId, int multiplier);
     void OnDoubleButtonClick();
     void OnDouble();
-    void OnTake();
+    void OnTake();  // NOLINT(bugprone-virtual-near-miss): not a misspelt OnWake
 
     int _activeRewardId = 0;
     bool _isDouble = false;

@@ -26,7 +26,7 @@ struct FlagsPopUpControllerFields {
 
 class FlagsPopUpController : public Component, private FlagsPopUpControllerFields {
 public:
-    static constexpr int _flagMaterialId = 1;
+    static constexpr int _flagMaterialId = FlagsSettings::kMaterialId;
 
     explicit FlagsPopUpController(FlagsPopUpControllerFields fields);
 

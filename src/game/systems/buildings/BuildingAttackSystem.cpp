@@ -1,10 +1,9 @@
 #include "game/systems/buildings/BuildingAttackSystem.h"
 
-#include <limits>
-
 #include "engine/core/Clock.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/utils/Fighters.h"
+#include "game/utils/Nearest.h"
 #include "game/utils/Sounds.h"
 
 namespace Game {
@@ -48,16 +47,10 @@ void BuildingAttackSystem::Guard(GameEntity building, const BuildingAttackSettin
 }
 
 GameEntity BuildingAttackSystem::GetNearest(Vec3 position, float range, float minRange) const {
-    GameEntity nearest;
-    float nearestSqrDistance = std::numeric_limits<float>::infinity();
-    for (GameEntity enemy : _enemyGroup) {
+    return Nearest(_enemyGroup, [&](GameEntity enemy) {
         const float sqrDistance = SqrDistance(position, PositionOf(enemy));
-        if (sqrDistance < Square(minRange) || sqrDistance > Square(range) || sqrDistance >= nearestSqrDistance)
-            continue;
-        nearest = enemy;
-        nearestSqrDistance = sqrDistance;
-    }
-    return nearest;
+        return sqrDistance >= Square(minRange) && sqrDistance <= Square(range) ? sqrDistance : kOutOfReach;
+    });
 }
 
 }  // namespace Game

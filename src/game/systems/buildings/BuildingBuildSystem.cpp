@@ -12,9 +12,6 @@ namespace Game {
 
 namespace {
 
-constexpr Matcher kInitedBuilding = GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Inited);
-constexpr Matcher kStandingBuilding = kInitedBuilding.AllOf(GameMatcher::Constructed);
-
 bool IsDamaged(GameEntity building) {
     return building.building().structure < building.building().structureMax;
 }
@@ -38,7 +35,7 @@ void UpdateBuildingStructure(GameEntity entity) {
 
 void UpdateBuildingProduction(GameEntity building) {
     if (LevelEntry(building, BuildingSettingsOf(building).resourcesProductions)) {
-        building.ReplaceResourcesProduction(0.f);
+        building.ReplaceResourcesProduction(0.0f);
     } else if (building.hasResourcesProduction()) {
         building.RemoveResourcesProduction();
     }
@@ -46,7 +43,7 @@ void UpdateBuildingProduction(GameEntity building) {
 
 void UpdateBuildingHealZone(GameEntity building) {
     if (const float* radius = LevelEntry(building, BuildingSettingsOf(building).healZones)) {
-        building.ReplaceHealZone(*radius * *radius);
+        building.ReplaceHealZone(Square(*radius));
     } else if (building.hasHealZone()) {
         building.RemoveHealZone();
     }
@@ -64,10 +61,10 @@ void Complete(GameEntity building, BuildingLevel level) {
 void EnterStartLevel(GameEntity building) {
     const BuildingLevel level = building.building().level();
     if (level == BuildingLevel::Constructed || level == BuildingLevel::Upgraded) return Complete(building, level);
-    if (level == BuildingLevel::Construction) building.AddConstruction(0.f);
+    if (level == BuildingLevel::Construction) building.AddConstruction(0.0f);
     if (level == BuildingLevel::Upgrading) {
         building.setConstructed(true);
-        building.AddUpgrading(0.f);
+        building.AddUpgrading(0.0f);
     }
     UpdateBuildingStructure(building);
 }
@@ -85,12 +82,12 @@ BuildingBuildSystem::BuildingBuildSystem(GameContext& context, LevelData& levelD
       _levelData(levelData),
       _gameSettings(gameSettings),
       _notInitedBuildingGroup(context.GetGroup(GameMatcher::Building.NoneOf(GameMatcher::Inited))),
-      _constructionBuildingGroup(context.GetGroup(kInitedBuilding.AllOf(GameMatcher::Construction))),
-      _upgradingBuildingGroup(context.GetGroup(kStandingBuilding.AllOf(GameMatcher::Upgrading))),
-      _notConstructedBuildingGroup(context.GetGroup(kInitedBuilding.NoneOf(GameMatcher::Constructed))),
-      _notUpgradedBuildingGroup(context.GetGroup(kStandingBuilding.NoneOf(GameMatcher::Upgraded))),
-      _upgradedBuildingGroup(context.GetGroup(kStandingBuilding.AllOf(GameMatcher::Upgraded))),
-      _upgradedCastleGroup(context.GetGroup(kStandingBuilding.AllOf(GameMatcher::Castle, GameMatcher::Upgraded))) {}
+      _constructionBuildingGroup(context.GetGroup(kBuildings.AllOf(GameMatcher::Construction))),
+      _upgradingBuildingGroup(context.GetGroup(Standing(GameMatcher::Upgrading))),
+      _notConstructedBuildingGroup(context.GetGroup(kBuildings.NoneOf(GameMatcher::Constructed))),
+      _notUpgradedBuildingGroup(context.GetGroup(Standing(GameMatcher::Building).NoneOf(GameMatcher::Upgraded))),
+      _upgradedBuildingGroup(context.GetGroup(Standing(GameMatcher::Upgraded))),
+      _upgradedCastleGroup(context.GetGroup(Standing(GameMatcher::Castle).AllOf(GameMatcher::Upgraded))) {}
 
 void BuildingBuildSystem::Execute() {
     for (GameEntity building : _notInitedBuildingGroup) SetUp(building);
@@ -104,7 +101,7 @@ Resources BuildingBuildSystem::GetRepairCost(GameEntity entity) {
     if (!IsDamaged(entity)) return {};
     const Resources base = entity.isUpgraded() ? building.buildingSettings->upgradeCost : building.GetBuildCost();
     const float factor = building.buildingSettings->repairCoefficient * static_cast<float>(building.repairsCount) + 1;
-    const float missing = 1 - static_cast<float>(building.structure) / static_cast<float>(building.structureMax);
+    const float missing = 1 - building.FractionOf(building.structure);
     auto share = [&](int amount) { return CeilToInt(factor * static_cast<float>(amount) * missing); };
     return {share(base.gold), share(base.food), share(base.wood), share(base.stone)};
 }
@@ -169,7 +166,7 @@ void BuildingBuildSystem::OnBuild(GameEntity entity) {
     if (building.level() != BuildingLevel::NotConstructed || !TryPay(building.GetBuildCost())) return;
     building.setLevel(BuildingLevel::Construction);
     building.repairsCount = 0;
-    entity.AddConstruction(0.f);
+    entity.AddConstruction(0.0f);
     PlayAt(entity, BuildingSettingsOf(entity).constructionSound,
            BuildingSettingsOf(entity).constructionSoundBaseVolume);
 }
@@ -179,7 +176,7 @@ void BuildingBuildSystem::OnUpgrade(GameEntity entity) {
     if (building.level() != BuildingLevel::Constructed || !TryPay(BuildingSettingsOf(entity).upgradeCost)) return;
     building.setLevel(BuildingLevel::Upgrading);
     building.repairsCount = 0;
-    entity.AddUpgrading(0.f);
+    entity.AddUpgrading(0.0f);
     PlayAt(entity, BuildingSettingsOf(entity).upgradingSound, BuildingSettingsOf(entity).upgradingSoundBaseVolume);
 }
 

@@ -1,7 +1,5 @@
 #include "game/systems/buildings/CarvingWallSystem.h"
 
-#include <algorithm>
-
 #include "engine/navigation/NavAgent.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/data/NavAreas.h"
@@ -11,9 +9,7 @@
 namespace Game {
 
 CarvingWallSystem::CarvingWallSystem(GameContext& context)
-    : _buildingGroup(context.GetGroup(
-          GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Inited).AnyOf(GameMatcher::Wall, GameMatcher::Gate))),
-      _soldierGroup(context.GetGroup(kLivingUnits.NoneOf(GameMatcher::Enemy))) {}
+    : _buildingGroup(context.GetGroup(kWallsAndGates)), _soldierGroup(context.GetGroup(kLivingDefenders)) {}
 
 // Setting what is already set costs nothing, so no newcomer can be missed.
 void CarvingWallSystem::Execute() {
@@ -27,7 +23,7 @@ void CarvingWallSystem::Execute() {
 }
 
 bool CarvingWallSystem::IsAllConstructed() const {
-    return std::ranges::all_of(_buildingGroup, [](GameEntity wall) { return wall.isConstructed(); });
+    return AllStand(_buildingGroup);
 }
 
 }  // namespace Game

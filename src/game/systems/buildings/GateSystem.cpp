@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/AnimationController.h"
 #include "game/controllers/battle/GateController.h"
+#include "game/utils/Buildings.h"
 #include "game/utils/Fighters.h"
 
 namespace Game {
@@ -27,15 +28,13 @@ void Swing(Gate& gate) {
 }  // namespace
 
 GateSystem::GateSystem(GameContext& context)
-    : _unitsGroup(context.GetGroup(kLivingUnits.NoneOf(GameMatcher::Enemy))),
-      _gateGroup(context.GetGroup(GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Gate, GameMatcher::Constructed,
-                                                     GameMatcher::Inited))) {}
+    : _unitsGroup(context.GetGroup(kLivingDefenders)), _gateGroup(context.GetGroup(Standing(GameMatcher::Gate))) {}
 
 void GateSystem::Execute() {
     for (GameEntity entity : _gateGroup) {
         Gate& gate = entity.gate();
         if (gate.timer > 0) {
-            gate.timer = std::max(0.f, gate.timer - DeltaTime());
+            gate.timer = std::max(0.0f, gate.timer - DeltaTime());
         } else if (IsFriendNear(*gate.gateController) != gate.isOpen) {
             Swing(gate);
         }

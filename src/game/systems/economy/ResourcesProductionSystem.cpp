@@ -17,8 +17,7 @@ ResourcesProductionSystem::ResourcesProductionSystem(GameContext& context, Level
       _levelData(levelData),
       _gameSettings(gameSettings),
       _effectRoot(effectRoot),
-      _productionBuildingGroup(context.GetGroup(GameMatcher::AllOf(
-          GameMatcher::Building, GameMatcher::Constructed, GameMatcher::ResourcesProduction, GameMatcher::Inited))),
+      _productionBuildingGroup(context.GetGroup(Standing(GameMatcher::ResourcesProduction))),
       _notInitedProductionEffectGroup(context.GetGroup(NotInited(GameMatcher::ProductionEffect))),
       _productionEffectGroup(context.GetGroup(Shown(GameMatcher::ProductionEffect))),
       _mainCamera(Camera::main()) {}
@@ -75,7 +74,7 @@ void ResourcesProductionSystem::CreateIcons(GameEntity building, const Resources
     for (std::size_t kind = 0; kind < amounts.size(); ++kind) {
         for (int unit = 0; unit < amounts[kind]; ++unit, offset += step) {
             CreateShownEntity(_context, _gameSettings.resourcesIcons[kind])
-                .AddProductionEffect(origin + offset * canvasScale, offset, controller.canvasRoot(), 0.f, Tween());
+                .AddProductionEffect(origin + offset * canvasScale, offset, controller.canvasRoot(), 0.0f, Tween());
         }
     }
 }

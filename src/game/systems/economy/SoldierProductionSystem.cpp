@@ -39,11 +39,9 @@ SoldierProductionSystem::SoldierProductionSystem(GameContext& context, LevelData
       _gameSettings(gameSettings),
       _soldierProductionGroup(
           context.GetGroup(GameMatcher::AllOf(GameMatcher::SoldierProduction, GameMatcher::Inited))),
-      _soldierGroup(context.GetGroup(kLivingSoldier)),
-      _generalGroup(
-          context.GetGroup(GameMatcher::AllOf(GameMatcher::Unit, GameMatcher::AddressablesAsset, GameMatcher::General)
-                               .NoneOf(GameMatcher::Death))),
-      _buildingGroup(context.GetGroup(GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Inited))) {}
+      _soldierGroup(context.GetGroup(kEnlistedSoldiers)),
+      _generalGroup(context.GetGroup(kEnlistedGenerals)),
+      _buildingGroup(context.GetGroup(kBuildings)) {}
 
 void SoldierProductionSystem::Execute() {
     for (GameEntity building : _soldierProductionGroup) Advance(building);
@@ -73,7 +71,7 @@ void SoldierProductionSystem::Spawn(const SoldierProduction& request) {
     GameEntity unit = _context.CreateEntity();
     if (request.unitSettings->isGeneral) {
         unit.setGeneral(true);
-        unit.AddHeal(0.f);
+        unit.AddHeal(0.0f);
     }
     unit.AddUnit(request.unitSettings, 0, GameEntity());
     unit.unit().health = FullHealth(unit);

@@ -2,6 +2,7 @@
 
 #include "game/controllers/hud/UnitsPanelController.h"
 #include "game/utils/Army.h"
+#include "game/utils/Buildings.h"
 
 namespace Game {
 
@@ -9,8 +10,8 @@ UnitsPanelSystem::UnitsPanelSystem(Contexts& contexts, const GameSettings& gameS
                                    Handle<UnitsPanelController> unitsPanelController)
     : _gameSettings(gameSettings),
       _unitsPanelController(unitsPanelController),
-      _soldierGroup(contexts.game.GetGroup(kLivingSoldier.AllOf(GameMatcher::Inited))),
-      _buildingGroup(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Inited))) {}
+      _soldierGroup(contexts.game.GetGroup(kEnlistedSoldiers.AllOf(GameMatcher::Inited))),
+      _buildingGroup(contexts.game.GetGroup(kBuildings)) {}
 
 void UnitsPanelSystem::Execute() {
     _unitsPanelController->SetValue(_soldierGroup.count(), SoldierCap(_gameSettings, _buildingGroup));

@@ -19,7 +19,7 @@ void MusicSystem::Execute() {
     const float target = _maxVolume * SavedKeys::ReadVolume(SavedKeys::kMusicVolume);
     const float step = target * Clock::current().unscaledDeltaTime() / _gameSettings.musicSwitchTime;
     const float faded = _musicAudioSource->volume() + (_levelData.gameOverTimer > 0 ? -step : step);
-    _musicAudioSource->setVolume(std::clamp(faded, 0.f, target));
+    _musicAudioSource->setVolume(std::clamp(faded, 0.0f, target));
 }
 
 }  // namespace Game

@@ -31,7 +31,7 @@ void BannerToggleSystem::OnBannerToggleValueChanged(bool value) {
 
 void BannerToggleSystem::PlantBanner() {
     const GameEntity hero = _context.heroEntity();
-    if (!_notInitedBannerGroup.empty() || !_bannerGroup.empty() || !hero.isInited() || !IsDisplaying(hero)) return;
+    if (!_notInitedBannerGroup.empty() || !_bannerGroup.empty() || !IsReady(hero)) return;
     CreateShownEntity(_context, _gameSettings.bannerAsset, PositionOf(hero)).setBanner(true);
     ShowBannerFx(ObjectOf(hero));
 }

@@ -1,7 +1,7 @@
 // Reads the joystick into a new input entity each frame, and carries the level's taps and holds to its buttons.
 #pragma once
 
-#include "game/GameInputActions.h"
+#include "game/input/GameInputActions.h"
 #include "game/world/System.h"
 
 namespace engine {

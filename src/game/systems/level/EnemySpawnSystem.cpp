@@ -11,8 +11,8 @@ namespace {
 
 // Even along the radius, and so denser toward the middle.
 Vec3 RandomOffset(float range) {
-    const float angle = Random::current().Range(0.f, 360.f);
-    const float distance = Random::current().Range(0.f, range);
+    const float angle = Random::current().Range(0.0f, 360.0f);
+    const float distance = Random::current().Range(0.0f, range);
     return Yaw(angle) * kForward * distance;
 }
 

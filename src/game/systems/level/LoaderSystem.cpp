@@ -3,13 +3,6 @@
 #include "game/utils/ShownObjects.h"
 
 namespace Game {
-namespace {
-
-bool IsReady(GameEntity entity) {
-    return entity.isInited() && IsDisplaying(entity);
-}
-
-}  // namespace
 
 LoaderSystem::LoaderSystem(Contexts& contexts, Handle<SceneObject> loader) : _contexts(contexts), _loader(loader) {}
 

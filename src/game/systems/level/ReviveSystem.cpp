@@ -36,8 +36,7 @@ ReviveSystem::ReviveSystem(GameContext& context, const GameSettings& gameSetting
       _gameSettings(gameSettings),
       _levelData(levelData),
       _heroGroup(context.GetGroup(Shown(GameMatcher::Hero).AllOf(GameMatcher::Move))),
-      _castleGroup(
-          context.GetGroup(GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Castle, GameMatcher::Inited))),
+      _castleGroup(context.GetGroup(kBuildings.AllOf(GameMatcher::Castle))),
       _enemyGroup(context.GetGroup(kLivingEnemies)),
       _reviveKillEnemiesAroundHeroSqrRange(Square(gameSettings.reviveKillEnemiesAroundHeroRange)),
       _reviveKillEnemiesAroundCastleSqrRange(Square(gameSettings.reviveKillEnemiesAroundCastleRange)) {}

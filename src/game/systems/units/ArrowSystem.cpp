@@ -1,12 +1,12 @@
 #include "game/systems/units/ArrowSystem.h"
 
-#include <limits>
-
 #include "engine/core/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/ArcPath.h"
+#include "engine/tween/PathFollower.h"
 #include "game/utils/Fighters.h"
 #include "game/utils/Hits.h"
+#include "game/utils/Nearest.h"
 
 namespace Game {
 namespace {
@@ -19,16 +19,11 @@ Handle<ArcPath> MakePath() {
 }
 
 GameEntity GetNearest(Vec3 point, const GameGroup& candidates) {
-    GameEntity nearest;
-    float nearestSqrDistance = std::numeric_limits<float>::infinity();
-    for (GameEntity candidate : candidates) {
+    return Nearest(candidates, [point](GameEntity candidate) {
         const float sqrDistance = SqrDistance(point, AimPointOf(candidate, point));
-        if (sqrDistance >= nearestSqrDistance) continue;
-        if (sqrDistance > (candidate.hasMove() ? Square(RadiusOf(candidate)) : kBuildingSqrReach)) continue;
-        nearest = candidate;
-        nearestSqrDistance = sqrDistance;
-    }
-    return nearest;
+        const float sqrReach = candidate.hasMove() ? Square(RadiusOf(candidate)) : kBuildingSqrReach;
+        return sqrDistance <= sqrReach ? sqrDistance : kOutOfReach;
+    });
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ void HealSystem::HealOnePoint(GameEntity unit) {
 
 bool HealSystem::IsInHealZone(GameEntity unit) const {
     return std::ranges::any_of(_healZoneGroup, [position = PositionOf(unit)](GameEntity zone) {
-        const Vec3 centre = ControllerOf(zone).object().position();
-        return SqrDistance(centre, position) <= zone.healZone().sqrRange;
+        const Vec3 center = ControllerOf(zone).object().position();
+        return SqrDistance(center, position) <= zone.healZone().sqrRange;
     });
 }
 

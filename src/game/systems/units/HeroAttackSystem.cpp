@@ -1,8 +1,7 @@
 #include "game/systems/units/HeroAttackSystem.h"
 
-#include <limits>
-
 #include "game/utils/Fighters.h"
+#include "game/utils/Nearest.h"
 
 namespace Game {
 
@@ -18,16 +17,11 @@ void HeroAttackSystem::Execute() {
 }
 
 GameEntity HeroAttackSystem::GetNearestInAttackAngle(GameEntity hero) const {
-    GameEntity nearest;
-    float nearestSqrDistance = std::numeric_limits<float>::infinity();
-    for (GameEntity enemy : _enemyGroup) {
-        const float sqrDistance = SqrDistance(PositionOf(hero), PositionOf(enemy));
-        if (sqrDistance >= nearestSqrDistance || !IsInAttackRange(hero, enemy)) continue;
-        if (AngleOffFacing(hero, PositionOf(enemy)) > UnitSettingsOf(hero).attackAngle) continue;
-        nearest = enemy;
-        nearestSqrDistance = sqrDistance;
-    }
-    return nearest;
+    return Nearest(_enemyGroup, [hero](GameEntity enemy) {
+        const bool canStrike =
+            IsInAttackRange(hero, enemy) && AngleOffFacing(hero, PositionOf(enemy)) <= UnitSettingsOf(hero).attackAngle;
+        return canStrike ? SqrDistance(PositionOf(hero), PositionOf(enemy)) : kOutOfReach;
+    });
 }
 
 }  // namespace Game

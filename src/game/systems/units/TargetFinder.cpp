@@ -22,7 +22,7 @@ GameEntity TargetFinder::GetNearest(Vec3 position, float range, bool ignoreWalls
 
     // Lines of sight cost the most, so the nearest is tried first.
     while (!_inRange.empty()) {
-        const auto nearest = std::ranges::min_element(_inRange, {}, &Sighting::sqrDistance);
+        const auto nearest = std::ranges::min_element(_inRange, {}, &Nearby::sqrDistance);
         const Vec3 offset = nearest->candidate->point - position;
         if (ignoreWalls || !SeesWall(position, offset, glm::length(offset))) return nearest->candidate->entity;
         _inRange.erase(nearest);

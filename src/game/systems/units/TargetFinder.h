@@ -22,13 +22,13 @@ private:
         bool isBuilding = false;
     };
 
-    struct Sighting {
+    struct Nearby {
         const Candidate* candidate = nullptr;
         float sqrDistance = 0;
     };
 
     std::vector<Candidate> _candidates;
-    std::vector<Sighting> _inRange;
+    std::vector<Nearby> _inRange;
 };
 
 }  // namespace Game

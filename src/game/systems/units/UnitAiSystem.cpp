@@ -54,12 +54,11 @@ bool StepAside(GameEntity soldier, GameEntity hero) {
 
 UnitAiSystem::UnitAiSystem(GameContext& context)
     : _context(context),
-      _soldierGroup(context.GetGroup(kLivingUnits.NoneOf(GameMatcher::Enemy))),
+      _soldierGroup(context.GetGroup(kLivingDefenders)),
       _enemyGroup(context.GetGroup(kLivingEnemies)),
       _towerGroup(context.GetGroup(Standing(GameMatcher::Tower))),
       _gateGroup(context.GetGroup(Standing(GameMatcher::Gate))),
-      _allWallAndGateGroup(context.GetGroup(
-          GameMatcher::AllOf(GameMatcher::Building, GameMatcher::Inited).AnyOf(GameMatcher::Gate, GameMatcher::Wall))),
+      _allWallAndGateGroup(context.GetGroup(kWallsAndGates)),
       _bannerGroup(context.GetGroup(Shown(GameMatcher::Banner))) {}
 
 void UnitAiSystem::Execute() {
@@ -78,8 +77,7 @@ void UnitAiSystem::Execute() {
 }
 
 void UnitAiSystem::CheckWalls() {
-    _isAllWallConstructed =
-        std::ranges::all_of(_allWallAndGateGroup, [](GameEntity piece) { return piece.isConstructed(); });
+    _isAllWallConstructed = AllStand(_allWallAndGateGroup);
 }
 
 void UnitAiSystem::DirectSoldier(GameEntity soldier, GameEntity hero) {
@@ -108,11 +106,10 @@ void UnitAiSystem::DirectEnemy(GameEntity enemy) {
 GameEntity UnitAiSystem::ChooseEnemyTarget(GameEntity enemy) {
     const UnitSettings& settings = UnitSettingsOf(enemy);
     const Vec3 position = PositionOf(enemy);
-    const bool isSiegeEngine = settings.type == UnitType::Ram || settings.type == UnitType::Catapult;
-    const bool shoots = settings.type == UnitType::Archer || settings.type == UnitType::Catapult;
+    const bool shoots = settings.isRanged();
 
-    GameEntity target = isSiegeEngine ? FirstInAttackRange(enemy, _gateGroup)
-                                      : _soldiers.GetNearest(position, settings.findTargetRange, shoots);
+    GameEntity target = settings.isSiegeEngine() ? FirstInAttackRange(enemy, _gateGroup)
+                                                 : _soldiers.GetNearest(position, settings.findTargetRange, shoots);
     if (!target) target = _towers.GetNearest(position, settings.findTargetRange, shoots);
     // Once any piece is down, the enemies leave the wall alone and make for the gap.
     if (!target && _isAllWallConstructed) target = FirstInAttackRange(enemy, _allWallAndGateGroup);

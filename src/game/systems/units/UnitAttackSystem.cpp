@@ -55,7 +55,7 @@ void UnitAttackSystem::Resolve(GameEntity unit) {
 
 void UnitAttackSystem::AttackTarget(GameEntity unit) {
     const UnitSettings& settings = UnitSettingsOf(unit);
-    if (settings.type == UnitType::Archer || settings.type == UnitType::Catapult) {
+    if (settings.isRanged()) {
         Shoot(unit, DamageOf(unit));
     } else {
         LandHit(_context, unit.unit().target, DamageOf(unit));

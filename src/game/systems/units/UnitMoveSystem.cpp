@@ -115,12 +115,11 @@ void UnitMoveSystem::GetGoing(Move& move) const {
 }
 
 void UnitMoveSystem::UpdateEnemyAreaMask(GameEntity enemy) const {
-    const UnitType type = UnitSettingsOf(enemy).type;
     const GameEntity gate = _gateGroup.GetSingleEntity();
 
     AreaMask mask = kWalkableMask | kWallMask;
     if (enemy.unit().target.hasBuilding()) mask |= kBuildingMask;
-    if (!gate || gate.gate().isOpen || type == UnitType::Ram || type == UnitType::Catapult) mask |= kGateMask;
+    if (!gate || gate.gate().isOpen || UnitSettingsOf(enemy).isSiegeEngine()) mask |= kGateMask;
     AgentOf(enemy).setAreaMask(mask);
 }
 

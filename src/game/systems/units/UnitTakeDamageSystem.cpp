@@ -18,10 +18,6 @@ int TotalDamage(GameEntity victim) {
     return static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
 }
 
-float FractionOf(const Building& building, int points) {
-    return static_cast<float>(points) / static_cast<float>(building.structureMax);
-}
-
 }  // namespace
 
 UnitTakeDamageSystem::UnitTakeDamageSystem(GameContext& context)
@@ -51,10 +47,10 @@ void UnitTakeDamageSystem::HurtBuilding(GameEntity entity) {
     if (damage < 1) return;
 
     Building& building = entity.building();
-    if (entity.isCastle()) _context.level().castleDamage += FractionOf(building, damage);
+    if (entity.isCastle()) _context.level().castleDamage += building.FractionOf(damage);
     building.structure = std::max(building.structure - damage, 0);
     if (building.structure == 0) Raze(entity);
-    building.buildingController->UpdateStructure(FractionOf(building, building.structure));
+    building.buildingController->UpdateStructure(building.FractionOf(building.structure));
 }
 
 void UnitTakeDamageSystem::Raze(GameEntity entity) {

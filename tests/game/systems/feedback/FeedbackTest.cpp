@@ -104,7 +104,7 @@ TEST_F(FeedbackTest, AnArrowPointsFromTheBorderAtAnEnemyOutOfSight) {
         EXPECT_TRUE(object.active());
         EXPECT_GT(glm::dot(Vec2(object.up()), direction), 0.99f) << ToString(PositionOf(enemy));
         EXPECT_NEAR(glm::dot(object.Get<UiRect>()->anchoredPosition(), direction),
-                    glm::dot(border.size() / 2.f, glm::abs(direction)), 0.5f);
+                    glm::dot(border.size() / 2.0f, glm::abs(direction)), 0.5f);
     }
     QueueHit(enemy, 1000);
     game->Step(3);

@@ -21,7 +21,7 @@ protected:
     T& AddControl() {
         if (!_canvas) _canvas = Scene::current().Create("Test").Add<Canvas>(1000).object();
         SceneObject& object = _canvas->AddChild("Control");
-        object.Add<UiRect>(At(Anchor::Centre, {0, 0}, {200, 200}));
+        object.Add<UiRect>(At(Anchor::Center, {0, 0}, {200, 200}));
         return object.Add<T>();
     }
 

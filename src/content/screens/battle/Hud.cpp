@@ -1,10 +1,10 @@
-#include "content/screens/Hud.h"
+#include "content/screens/battle/Hud.h"
 
 #include "content/kit/Controls.h"
 #include "content/kit/Sounds.h"
-#include "content/screens/DefeatScreens.h"
 #include "content/screens/SettingsScreen.h"
-#include "content/screens/VictoryScreen.h"
+#include "content/screens/battle/DefeatScreens.h"
+#include "content/screens/battle/VictoryScreen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
 #include "game/controllers/hud/EnemyWaveTimerController.h"
@@ -35,8 +35,8 @@ Joystick& AddJoystick(SceneObject& canvas) {
 ResourcesPanelController& AddResourcesPanel(SceneObject& screen) {
     SceneObject& panel = kit::AddArea(screen, "ResourcesPanel");
     const auto add = [&panel](int slot) {
-        const Vec2 centre(130 + 218 * static_cast<float>(slot), -76);
-        return kit::AddAmount(panel, "Stock", At(Anchor::TopLeft, centre, kAmountSize), kit::kResourceIcons[slot]);
+        const Vec2 center(130 + 218 * static_cast<float>(slot), -76);
+        return kit::AddAmount(panel, "Stock", At(Anchor::TopLeft, center, kAmountSize), kit::kResourceIcons[slot]);
     };
     const kit::Amount gold = add(0), food = add(1), wood = add(2), stone = add(3);
     return panel.Add<ResourcesPanelController>(ResourcesPanelControllerFields{._goldValue = gold.value,

@@ -1,8 +1,8 @@
-#include "content/screens/DefeatScreens.h"
+#include "content/screens/battle/DefeatScreens.h"
 
 #include "content/kit/PopUp.h"
 #include "content/kit/Sounds.h"
-#include "content/screens/Roulette.h"
+#include "content/screens/battle/Roulette.h"
 
 namespace content {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/screens/BuildingCanvas.h"
+#include "content/screens/battle/BuildingCanvas.h"
 
 #include "content/kit/Appearance.h"
 #include "content/kit/Controls.h"

@@ -1,8 +1,8 @@
-#include "content/screens/VictoryScreen.h"
+#include "content/screens/battle/VictoryScreen.h"
 
 #include "content/kit/PopUp.h"
 #include "content/kit/Sounds.h"
-#include "content/screens/Roulette.h"
+#include "content/screens/battle/Roulette.h"
 #include "game/controllers/popups/WinPopUpRewardController.h"
 
 namespace content {
@@ -11,8 +11,8 @@ namespace {
 // The middle one stands highest and largest.
 Image& AddTopStar(SceneObject& panel, int index) {
     const auto side = static_cast<float>(index - 1);
-    const Vec2 centre(side * 250, index == 1 ? 240 : 190);
-    Image& star = kit::AddIcon(panel, "star_empty", At(Anchor::Top, centre, Vec2(index == 1 ? 310 : 240)));
+    const Vec2 center(side * 250, index == 1 ? 240 : 190);
+    Image& star = kit::AddIcon(panel, "star_empty", At(Anchor::Top, center, Vec2(index == 1 ? 310 : 240)));
     star.object().setLocalRotation(Roll(-16 * side));
     return star;
 }

@@ -2,10 +2,10 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "game/controllers/audio/MusicController.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/HealthBarController.h"
 #include "game/controllers/hud/TimerController.h"
-#include "game/controllers/popups/MusicController.h"
 #include "game/effects/SafeArea.h"
 #include "game/managers/LevelManager.h"
 #include "game/utils/RectExtensions.h"
@@ -160,9 +160,9 @@ TEST(RectExtensionsTest, ARayLeavesThroughTheEdgeThatItPointsAt) {
     const std::pair<float, Vec2> cases[] = {{0, {0, 250}},   {10, {-44.08f, 250}},   {45, {-250, 250}},
                                             {90, {-500, 0}}, {-100, {500, -88.16f}}, {-120, {433.01f, -250}},
                                             {180, {0, -250}}};
-    for (const auto& [angle, fromCentre] : cases) {
+    for (const auto& [angle, fromCenter] : cases) {
         const Vec2 point = RectExtensions::IntersectionByAngleFromCenter({0, 0, 1000, 500}, angle);
-        EXPECT_LT(glm::distance(point, Vec2(500, 250) + fromCentre), 0.02f) << angle;
+        EXPECT_LT(glm::distance(point, Vec2(500, 250) + fromCenter), 0.02f) << angle;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/GameInputDescription.h"
+#include "game/input/GameInputDescription.h"
 
 #include <fmt/format.h>
 
@@ -12,15 +12,15 @@ struct Action {
     std::string_view type;
     std::string_view control;
     bool initialStateCheck;
-    std::string_view interactions = "";
+    std::string_view interactions{};
 };
 
 struct Binding {
     std::string_view action;
     std::string_view path;
-    std::string_view groups = "";
+    std::string_view groups{};
     /// Of a composite, or of the direction that one of its parts stands for.
-    std::string_view name = "";
+    std::string_view name{};
 };
 
 constexpr std::string_view kComposite = "2DVector";

@@ -1,7 +1,7 @@
 // Applies the player's sound volume to an audio source.
 #pragma once
 
-#include "game/controllers/popups/VolumeController.h"
+#include "game/controllers/audio/VolumeController.h"
 
 namespace Game {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.h"
+#include "engine/window/Renderer.h"
 
 #include <string_view>
 

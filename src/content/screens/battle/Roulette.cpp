@@ -1,4 +1,4 @@
-#include "content/screens/Roulette.h"
+#include "content/screens/battle/Roulette.h"
 
 #include "content/kit/PopUp.h"
 

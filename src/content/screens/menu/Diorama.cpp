@@ -1,4 +1,4 @@
-#include "content/art/Diorama.h"
+#include "content/screens/menu/Diorama.h"
 
 #include "content/levels/Landscape.h"
 #include "game/data/SavedKeys.h"
@@ -6,7 +6,7 @@
 namespace content {
 namespace {
 
-constexpr std::size_t kFlagSlot = 1;
+constexpr std::size_t kFlagSlot = FlagsSettings::kMaterialId;
 
 }  // namespace
 
@@ -14,12 +14,12 @@ Diorama::Diorama(const Catalog& catalog, const LevelLayout& level, std::string_v
     : _catalog(catalog), _terrain(*level.map), _scenery(BuildLandscape(catalog.art, level)) {
     for (const Plot& plot : level.plots) {
         AddBuilding(plot, look);
-        _strongholdBounds = _strongholdBounds.Joined({OnGround(plot.position), OnGround(plot.position)});
+        _strongholdBounds = _strongholdBounds.Joined({FootAt(plot.position), FootAt(plot.position)});
     }
 }
 
 void Diorama::AddUnit(const UnitSettings& unit, Vec2 point, float yaw) {
-    Stand(_catalog.art.model("units/" + unit.name), point, yaw);
+    Stand(_catalog.ModelOf(unit), point, yaw);
 }
 
 void Diorama::AddTo(View& view) const {
@@ -47,7 +47,7 @@ ModelRef Diorama::BuildingModel(std::string_view kind, std::string_view look) co
 }
 
 void Diorama::Stand(const ModelRef& model, Vec2 point, float yaw, Vec3 scale) {
-    _scenery->Add(model, NodePose{OnGround(point), Yaw(yaw), scale}.matrix());
+    _scenery->Add(model, NodePose{FootAt(point), Yaw(yaw), scale}.matrix());
 }
 
 }  // namespace content

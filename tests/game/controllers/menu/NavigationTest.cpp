@@ -1,4 +1,4 @@
-#include "game/menu/MenuTest.h"
+#include "game/controllers/menu/MenuTest.h"
 
 namespace support {
 namespace {

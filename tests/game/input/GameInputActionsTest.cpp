@@ -1,4 +1,4 @@
-#include "game/GameInputActions.h"
+#include "game/input/GameInputActions.h"
 
 #include "engine/EngineTest.h"
 

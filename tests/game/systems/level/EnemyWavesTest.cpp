@@ -29,7 +29,7 @@ TEST_F(EnemyWavesTest, WavesAndTheirKindsComeSideBySideAroundTheSpawnPoint) {
     AddWave(2, 1, 3, 1);
     AddWave(2, 0, 4);
     Start();
-    for (const auto& [time, count] : {std::pair{1.9f, 0}, {2.f, 3}, {2.5f, 6}, {3.5f, 7}, {6.f, 8}}) {
+    for (const auto& [time, count] : {std::pair{1.9f, 0}, {2.0f, 3}, {2.5f, 6}, {3.5f, 7}, {6.0f, 8}}) {
         RunToWaveTime(time);
         EXPECT_EQ(spawned().count(), count) << "at " << time;
     }
@@ -55,7 +55,7 @@ TEST_F(EnemyWavesTest, TheCountdownShowsOnlyTheLastSecondsBeforeAWave) {
     AddWave(7, 0, 1);
     Start();
     for (const auto& [time, text] :
-         {std::pair{1.5f, "hidden"}, {2.1f, "03"}, {4.5f, "01"}, {5.1f, "02"}, {7.f, "hidden"}}) {
+         {std::pair{1.5f, "hidden"}, {2.1f, "03"}, {4.5f, "01"}, {5.1f, "02"}, {7.0f, "hidden"}}) {
         RunToWaveTime(time);
         EXPECT_EQ(Countdown(), text) << "at " << time;
     }
@@ -72,7 +72,7 @@ TEST_F(EnemyWavesTest, EndlessWavesFollowEachOtherDownTheRoadsInTurn) {
     ASSERT_EQ(roads.size(), 3u);
 
     for (int wave = 0; wave < 4; ++wave) {
-        RunToWaveTime(2.f * static_cast<float>(wave) + 1);
+        RunToWaveTime(2.0f * static_cast<float>(wave) + 1);
         EXPECT_EQ(spawned().count(), 2 * wave);
         EXPECT_EQ(world().enemySpawner().enemyWaves.at(0).spawnPoint, roads[wave % 3]);
     }

@@ -1,5 +1,5 @@
 #include "engine/ui/Ui.h"
-#include "game/menu/MenuTest.h"
+#include "game/controllers/menu/MenuTest.h"
 
 namespace support {
 namespace {

@@ -18,7 +18,7 @@ public:
 
     // Around the centres of the buildings.
     Bounds strongholdBounds() const { return _strongholdBounds; }
-    Vec3 OnGround(Vec2 point) const { return {point.x, _terrain.FootHeightAt(point), point.y}; }
+    Vec3 FootAt(Vec2 point) const { return _terrain.FootAt(point); }
 
 private:
     void AddBuilding(const Plot& plot, std::string_view look);

@@ -1,6 +1,6 @@
-#include "game/GameInputActions.h"
+#include "game/input/GameInputActions.h"
 
-#include "game/GameInputDescription.h"
+#include "game/input/GameInputDescription.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ protected:
         return *ControllerOf(The(type)).productionButtons().at(index);
     }
 
-    static GameGroup soldiers() { return world().GetGroup(kLivingSoldier); }
+    static GameGroup soldiers() { return world().GetGroup(kEnlistedSoldiers); }
 
     std::vector<SoldierProductionSettings>& barracks = catalog->buildings.at(Barack).soldierProductionSettings;
 };

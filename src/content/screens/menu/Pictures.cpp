@@ -1,6 +1,6 @@
-#include "content/art/Pictures.h"
+#include "content/screens/menu/Pictures.h"
 
-#include "content/art/Diorama.h"
+#include "content/screens/menu/Diorama.h"
 #include "engine/render/View.h"
 
 namespace content {
@@ -68,9 +68,7 @@ View ComposeLevel(const Catalog& catalog, const LevelLayout& level, float aspect
 }  // namespace
 
 TextureRef Portrait(const Catalog& catalog, const UnitSettings& unit) {
-    const auto compose = [&catalog, &unit](float aspect) {
-        return ComposePortrait(catalog.art.model("units/" + unit.name), aspect);
-    };
+    const auto compose = [&catalog, &unit](float aspect) { return ComposePortrait(catalog.ModelOf(unit), aspect); };
     return Texture::Drawn({kPortraitSize, kPortraitSize, compose});
 }
 
