@@ -18,12 +18,12 @@ def ring(pitch, overtones, seconds):
     return sum(partials[1:], partials[0]).normalized()
 
 
-def burst(centre, seconds, colour="white"):
-    return synth(f"{seconds} {colour}noise gain -6 bandpass {centre} 0.8q").decaying(seconds)
+def burst(center, seconds, color="white"):
+    return synth(f"{seconds} {color}noise gain -6 bandpass {center} 0.8q").decaying(seconds)
 
 
-def whoosh(centre, seconds):
-    return synth(f"{seconds} pinknoise gain -6 bandpass {centre} 1.6q fade h {seconds * 0.4} {seconds} {seconds * 0.6}")
+def whoosh(center, seconds):
+    return synth(f"{seconds} pinknoise gain -6 bandpass {center} 1.6q fade h {seconds * 0.4} {seconds} {seconds * 0.6}")
 
 
 def thud(pitch, seconds):
@@ -62,8 +62,8 @@ def rumble(seconds):
     return synth(f"{seconds} brownnoise gain -6 highpass 50 lowpass 900 tremolo 13 55").decaying(seconds * 1.2)
 
 
-def saw_stroke(centre):
-    return whoosh(centre, 0.2).through("tremolo 70 85")
+def saw_stroke(center):
+    return whoosh(center, 0.2).through("tremolo 70 85")
 
 
 # Each takes a factor on its pitch, so that a crowd does not sound like one soldier.

@@ -37,9 +37,6 @@ class Mesh:
     def __add__(self, other):
         return Mesh(self.faces + other.faces)
 
-    def triangle_count(self):
-        return sum(len(face.points) - 2 for face in self.faces)
-
     def warped(self, move):
         """Passes every point through `move`."""
         return Mesh(face._replace(points=tuple(map(move, face.points))) for face in self.faces)

@@ -42,8 +42,8 @@ def _upgraded():
     roof = parts.gabled(width, 1.15, depth, TILE, ridge=GOLD).at(y=1.2)
     belfry = box(0.8, 1, 0.8, parts.PLASTER) + parts.lit_window(0.3, 0.45).at(0, 0.4, 0.4)
     turret = (belfry + parts.hipped_roof(1.2, 1, eaves=GOLD).at(y=1)).at(y=2.1)
-    colours = parts.lit_window(0.4, 0.6).at(0, 1.6, _HALL_Z + _HALL_DEPTH / 2 + 0.45)
-    return (_ground_floor() + (storey + roof + turret).at(0, 1.7, _HALL_Z) + _entrance(3) + colours
+    window = parts.lit_window(0.4, 0.6).at(0, 1.6, _HALL_Z + _HALL_DEPTH / 2 + 0.45)
+    return (_ground_floor() + (storey + roof + turret).at(0, 1.7, _HALL_Z) + _entrance(3) + window
             + barrel().at(-0.9, 0, 0.95))
 
 

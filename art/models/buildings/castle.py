@@ -36,9 +36,9 @@ def _corner_tower(height, grand):
         corbel = lathe([(_TOWER_RADIUS, 0), (1.05, 0.25), (1.05, 0.45)], [STONE_DARK, STONE], caps=False)
         return shaft + slits + (corbel + parts.spire(1.22, 1.9).at(y=0.45)).at(y=height)
     lantern = lathe([(0.68, 0.5), (0.68, 1.35)], STONE, caps=False) + parts.spire(0.92, 1.8, eaves=GOLD).at(y=1.35)
-    colours = parts.on_round_wall(parts.hanging(0.55, 1.3), _TOWER_RADIUS, 0, height - 1.3)
+    hangings = parts.on_round_wall(parts.hanging(0.55, 1.3), _TOWER_RADIUS, 0, height - 1.3)
     head = parts.crown(_TOWER_RADIUS, floor=parts.PAVING) + lantern + parts.band(0.97, 0.14, GOLD).at(y=-0.14)
-    return shaft + slits + colours + head.at(y=height)
+    return shaft + slits + hangings + head.at(y=height)
 
 
 def _corner_towers(grand):

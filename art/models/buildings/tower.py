@@ -29,9 +29,9 @@ def _body():
 def _fortified_body():
     skirt = lathe([(1.62, 0), (1.62, 0.08), (1.25, 0.5)], [GOLD, OURS], caps=False).mottled(0.04).at(y=_HEIGHT - 0.1)
     hoops = parts.band(_RADIUS + 0.05, 0.16, IRON).row(2, y=1.7).at(y=2.4)
-    colours = join(_on_wall(parts.hanging(0.55, 1.4), yaw, 3.2) for yaw in (45, -45))
+    hangings = join(_on_wall(parts.hanging(0.55, 1.4), yaw, 3.2) for yaw in (45, -45))
     head = parts.crown(_RADIUS + 0.05).painted(GOLD, lambda face: face.color == parts.STONE_LIGHT)
-    return _shaft() + hoops + colours + skirt + head.at(y=_HEIGHT + 0.1)
+    return _shaft() + hoops + hangings + skirt + head.at(y=_HEIGHT + 0.1)
 
 
 def _archer():

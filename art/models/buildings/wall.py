@@ -28,8 +28,8 @@ def _upgraded():
     gallery = box(_LENGTH, 0.25, _THICKNESS, OURS, top=(_LENGTH, 1.4)) + box(_LENGTH, 0.3, 1.4, STONE).at(y=0.25)
     teeth = parts.merlons(_LENGTH, 4).at(0, 0.55, 0.56).around(2)
     stripe = box(_LENGTH, 0.03, 0.3, OURS).at(y=0.55)
-    colours = parts.hanging(0.7, 1.4).at(0, _HEIGHT + 0.45, 0.68).around(2)
-    return _core(_HEIGHT) + (gallery.topped(parts.PAVING) + teeth + stripe).at(y=_HEIGHT) + colours
+    hangings = parts.hanging(0.7, 1.4).at(0, _HEIGHT + 0.45, 0.68).around(2)
+    return _core(_HEIGHT) + (gallery.topped(parts.PAVING) + teeth + stripe).at(y=_HEIGHT) + hangings
 
 
 def _foundation():

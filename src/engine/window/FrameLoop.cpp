@@ -23,8 +23,8 @@ void FrameLoop::Run(const std::function<bool()>& interrupted) {
 }
 
 void FrameLoop::FollowWindow() {
-    if (_paused != _input.minimised()) {
-        _paused = _input.minimised();
+    if (_paused != _input.minimized()) {
+        _paused = _input.minimized();
         _engine.SetPaused(_paused);
         _lastFrame = Time::now();
     }

@@ -50,8 +50,8 @@ void WindowInput::OnEvent(const SDL_Event& event) {
 }
 
 void WindowInput::OnWindowEvent(int kind) {
-    if (kind == SDL_WINDOWEVENT_MINIMIZED) _minimised = true;
-    if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) _minimised = false;
+    if (kind == SDL_WINDOWEVENT_MINIMIZED) _minimized = true;
+    if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) _minimized = false;
     if (kind == SDL_WINDOWEVENT_FOCUS_LOST) Pointers::current().CancelAll();
 }
 

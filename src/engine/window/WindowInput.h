@@ -16,7 +16,7 @@ public:
     void Poll();
 
     bool closed() const { return _closed; }
-    bool minimised() const { return _minimised; }
+    bool minimized() const { return _minimized; }
 
 private:
     void OnEvent(const SDL_Event& event);
@@ -28,7 +28,7 @@ private:
     const Window& _window;
     Vec2 _mouse{0};
     bool _closed = false;
-    bool _minimised = false;
+    bool _minimized = false;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "content/kit/Appearance.h"
 #include "content/kit/Controls.h"
-#include "content/screens/OfferFader.h"
+#include "content/screens/battle/OfferFader.h"
 #include "engine/ui/Canvas.h"
 #include "game/controllers/hud/ProductionButtonController.h"
 #include "game/settings/BuildingSettings.h"

@@ -88,7 +88,8 @@ void DrawList::Add(const Picture& picture) {
 
     const bool large = picture.rect.width * picture.rect.height * Square(_pixelsPerUnit) > kLargeArea;
     const bool wholeShape = !picture.texture && picture.fillAmount == 1;
-    large&& wholeShape ? AddLargeShape(picture, corners) : AddPart(picture, corners);
+    if (large && wholeShape) return AddLargeShape(picture, corners);
+    AddPart(picture, corners);
 }
 
 // A software renderer pays for every pixel, so only the frame of a backdrop or a panel has its edge worked out.

@@ -95,7 +95,7 @@ float Font::Kerning(char32_t previous, char32_t letter) const {
            kMeasuringSize;
 }
 
-GlyphImage Font::Rasterise(char32_t letter, int size, int outline) {
+GlyphImage Font::Rasterize(char32_t letter, int size, int outline) {
     TTF_Font* face = _faces->drawing.get();
     if (_faces->drawingSize != size) TTF_SetFontSize(face, size);
     _faces->drawingSize = size;

@@ -29,7 +29,7 @@ public:
     float Kerning(char32_t previous, char32_t letter) const;
 
     // The letter at `size` pixels, grown on every side by `outline` pixels.
-    GlyphImage Rasterise(char32_t letter, int size, int outline);
+    GlyphImage Rasterize(char32_t letter, int size, int outline);
 
 private:
     struct Faces;

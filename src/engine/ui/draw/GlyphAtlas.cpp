@@ -25,7 +25,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t letter, int size, int outline) {
     const std::uint64_t key = std::uint64_t{letter} << 32 | static_cast<std::uint64_t>(size << 16 | outline);
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
-        const GlyphImage image = _font.Rasterise(letter, size, outline);
+        const GlyphImage image = _font.Rasterize(letter, size, outline);
         if (!image.coverage.empty()) entry->second = Place(WithMargin(image));
     }
     return entry->second;

@@ -1,4 +1,4 @@
-#include "content/screens/OfferFader.h"
+#include "content/screens/battle/OfferFader.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
