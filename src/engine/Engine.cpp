@@ -21,7 +21,7 @@
 
 namespace engine {
 
-/// Each may use those above it.
+// Each may use those above it.
 struct Engine::Facilities {
     explicit Facilities(const EngineOptions& options) : options(options) {}
 

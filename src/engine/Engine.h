@@ -14,7 +14,7 @@ struct EngineOptions {
     int screenWidth = 540;
     int screenHeight = 960;
     UserFolders folders{};
-    /// Whether a link may start another application.
+    // Whether a link may start another application.
     bool opensLinks = false;
 };
 
@@ -23,9 +23,9 @@ public:
     explicit Engine(const EngineOptions& options = {});
     ~Engine();
 
-    /// One whole frame, up to but without drawing.
+    // One whole frame, up to but without drawing.
     void Step(float realSeconds);
-    /// The application went to the background, or came back.
+    // The application went to the background, or came back.
     void SetPaused(bool paused);
 
 private:

@@ -11,7 +11,7 @@ namespace engine {
 
 class EngineTest : public testing::Test {
 protected:
-    /// A power of two, so that times add up exactly.
+    // A power of two, so that times add up exactly.
     static constexpr float kStep = 1.0f / 32;
 
     ~EngineTest() override { EXPECT_THAT(_errors, testing::IsEmpty()); }
@@ -20,7 +20,7 @@ protected:
         for (int i = 0; i < frames; ++i) _engine.Step(kStep);
     }
     void Run(float seconds) { Step(CeilToInt(seconds / kStep)); }
-    /// The errors logged so far, which then count as expected.
+    // The errors logged so far, which then count as expected.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
     std::vector<std::string> _errors;

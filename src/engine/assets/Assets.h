@@ -17,16 +17,16 @@ public:
     void Register(std::string address, Prefab build);
     bool Has(const AssetReference& reference) const { return _prefabs.contains(reference.address); }
 
-    /// Asks for an instance at a position, unturned and without a parent.
+    // Asks for an instance at a position, unturned and without a parent.
     LoadHandle Instantiate(const AssetReference& reference, Vec3 position);
 
     void FinishLoads();
-    /// Forgets every load without a notification: their instances went with their scene.
+    // Forgets every load without a notification: their instances went with their scene.
     void Abandon();
-    /// The loads that have not been released.
+    // The loads that have not been released.
     std::size_t loadCount() const { return _operations.size(); }
 
-    /// Lets a test make the loads of its choice fail.
+    // Lets a test make the loads of its choice fail.
     std::function<bool(const AssetReference&)> shouldFail;
 
 private:

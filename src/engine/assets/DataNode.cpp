@@ -33,7 +33,7 @@ std::string FieldPath(const Value& map, std::string_view field) {
     return fmt::format("{}{}{}", map.path, map.path.empty() ? "" : ".", field);
 }
 
-/// Copies the parser's tree. The limits stop an alias that contains itself, or that multiplies without end.
+// Copies the parser's tree. The limits stop an alias that contains itself, or that multiplies without end.
 class Copier {
 public:
     void Copy(const YAML::Node& node, Value& value, int depth) {

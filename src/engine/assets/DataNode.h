@@ -21,7 +21,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// One value of a file: a scalar, a list or a map. Copies are cheap and keep the file's data alive.
+// One value of a file: a scalar, a list or a map. Copies are cheap and keep the file's data alive.
 class DataNode {
 public:
     static DataNode Load(const std::filesystem::path& file);
@@ -30,18 +30,18 @@ public:
     bool isMap() const;
     bool isList() const;
 
-    /// A field that must be there.
+    // A field that must be there.
     DataNode operator[](std::string_view field) const;
     std::optional<DataNode> Find(std::string_view field) const;
-    /// The entries of a list.
+    // The entries of a list.
     std::vector<DataNode> items() const;
-    /// The entries of a list that may be left out.
+    // The entries of a list that may be left out.
     std::vector<DataNode> OptionalItems(std::string_view field) const;
-    /// The values of a map whose fields are the author's to name, in the file's order; `key()` gives each one's name.
+    // The values of a map whose fields are the author's to name, in the file's order; `key()` gives each one's name.
     std::vector<DataNode> fields() const;
     const std::string& key() const;
 
-    /// T is bool, int, float, std::string, Vec2 or Vec3 (`[1, 2, 3]`), or Color (`7fb447`, alpha optional).
+    // T is bool, int, float, std::string, Vec2 or Vec3 (`[1, 2, 3]`), or Color (`7fb447`, alpha optional).
     template <class T>
     T As() const;
     template <class T>
@@ -49,17 +49,17 @@ public:
         const auto node = Find(field);
         return node ? node->As<T>() : fallback;
     }
-    /// A number from `min` to `max`, both included.
+    // A number from `min` to `max`, both included.
     int InRange(int min, int max) const;
     float InRange(float min, float max) const;
-    /// The position of this text among `names`.
+    // The position of this text among `names`.
     std::size_t OneOf(std::span<const std::string_view> names) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
     void Require(bool holds, std::string_view problem) const {
         if (!holds) Fail(problem);
     }
-    /// Fails at the first field beneath this node that nobody has asked for. Call it when a file has been read.
+    // Fails at the first field beneath this node that nobody has asked for. Call it when a file has been read.
     void RejectUnknownFields() const;
 
     struct Value;

@@ -12,7 +12,7 @@ class AudioDevice;
 
 class Audio : public Facility<Audio> {
 public:
-    /// Opens the machine's speakers, or logs that there are none.
+    // Opens the machine's speakers, or logs that there are none.
     void OpenSpeakers();
     void SetPaused(bool paused);
 

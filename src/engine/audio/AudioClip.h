@@ -13,7 +13,7 @@ class AudioClip {
 public:
     AudioClip(std::filesystem::path file, float length) : _file(std::move(file)), _length(length) {}
 
-    /// Throws an error that names the file if it is missing or holds no mono or stereo sound.
+    // Throws an error that names the file if it is missing or holds no mono or stereo sound.
     static AudioClipRef Load(const std::filesystem::path& file);
 
     const std::filesystem::path& file() const { return _file; }

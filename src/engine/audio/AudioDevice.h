@@ -19,24 +19,24 @@ class AudioDevice {
 public:
     static constexpr int kLoopbackRate = 44100;
 
-    /// The machine's speakers, or none if it has none.
+    // The machine's speakers, or none if it has none.
     static std::shared_ptr<AudioDevice> OpenDefault();
-    /// A device that plays only into Render, and only as fast as Render is called.
+    // A device that plays only into Render, and only as fast as Render is called.
     static std::shared_ptr<AudioDevice> OpenLoopback();
     ~AudioDevice();
 
     void PlaceListener(Vec3 position, Vec3 forward, Vec3 up);
     void SetPaused(bool paused);
 
-    /// What a loopback device plays in the next seconds, left and right interleaved.
+    // What a loopback device plays in the next seconds, left and right interleaved.
     std::vector<float> Render(float seconds);
 
-    /// The name of a buffer that holds the whole clip.
+    // The name of a buffer that holds the whole clip.
     unsigned BufferOf(const AudioClip& clip);
-    /// Fills a buffer with the next frames of a file. Returns false at its end.
+    // Fills a buffer with the next frames of a file. Returns false at its end.
     static bool Fill(unsigned buffer, SoundFile& file, std::int64_t frames);
 
-    /// OpenAL's axes are right-handed.
+    // OpenAL's axes are right-handed.
     static Vec3 ToDeviceAxes(Vec3 v) { return {v.x, v.y, -v.z}; }
 
 private:

@@ -18,7 +18,7 @@ struct AudioSourceFields {
     bool _loop = false;
     bool _playOnActivate = false;
     bool _spatial = false;
-    /// A spatial source is at full volume this near to the listener, and at half twice as far away.
+    // A spatial source is at full volume this near to the listener, and at half twice as far away.
     float _minDistance = 1;
 };
 
@@ -27,16 +27,16 @@ public:
     explicit AudioSource(AudioSourceFields fields = {});
     ~AudioSource() override;
 
-    /// Starts the clip from its beginning. Does nothing without a clip, or while inactive.
+    // Starts the clip from its beginning. Does nothing without a clip, or while inactive.
     void Play();
     void Stop();
-    /// True for the length of the clip, with or without a device.
+    // True for the length of the clip, with or without a device.
     bool isPlaying() const;
 
     float volume() const { return _volume; }
     void setVolume(float volume);
 
-    /// A change of these two is meant for the next `Play`.
+    // A change of these two is meant for the next `Play`.
     const AudioClipRef& clip() const { return _clip; }
     void setClip(AudioClipRef clip) { _clip = std::move(clip); }
     bool spatial() const { return _spatial; }

@@ -12,14 +12,14 @@ namespace engine {
 
 class SoundFile {
 public:
-    /// Throws an error that names the file if it is missing or holds no mono or stereo sound.
+    // Throws an error that names the file if it is missing or holds no mono or stereo sound.
     explicit SoundFile(const std::filesystem::path& file);
 
     int channels() const { return _channels; }
     int rate() const { return _rate; }
     std::int64_t frames() const { return _frames; }
 
-    /// The next frames, interleaved: fewer than asked for at the end of the file, and none after it.
+    // The next frames, interleaved: fewer than asked for at the end of the file, and none after it.
     std::vector<float> Read(std::int64_t frames);
     void Rewind();
 

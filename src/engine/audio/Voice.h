@@ -14,18 +14,18 @@ namespace engine {
 
 class Voice {
 public:
-    /// When the device has no voice to spare, this one stays silent and is finished from the start.
+    // When the device has no voice to spare, this one stays silent and is finished from the start.
     Voice(std::shared_ptr<AudioDevice> device, const AudioClip& clip, bool loop);
     ~Voice();
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
 
     void SetVolume(float volume);
-    /// Full volume up to `minDistance` from the listener, falling inversely with the distance beyond.
+    // Full volume up to `minDistance` from the listener, falling inversely with the distance beyond.
     void Place(Vec3 position, float minDistance);
     void Start();
 
-    /// Keeps a long clip supplied. Returns false once the voice has finished.
+    // Keeps a long clip supplied. Returns false once the voice has finished.
     bool Advance();
 
 private:

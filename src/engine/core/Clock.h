@@ -11,24 +11,24 @@ namespace engine {
 
 class Clock : public Facility<Clock> {
 public:
-    /// A longer frame counts as this long, so that a hitch does not throw the world forward.
+    // A longer frame counts as this long, so that a hitch does not throw the world forward.
     static constexpr float kMaxDelta = 0.1f;
 
     void Advance(float realSeconds);
 
-    /// This frame's seconds of game time: 0 while the time scale is 0.
+    // This frame's seconds of game time: 0 while the time scale is 0.
     float deltaTime() const { return _deltaTime; }
     float unscaledDeltaTime() const { return _unscaledDeltaTime; }
     double time() const { return _time; }
-    /// Real seconds since the start, long frames counted in full.
+    // Real seconds since the start, long frames counted in full.
     double unscaledTime() const { return _unscaledTime; }
     std::int64_t frame() const { return _frame; }
 
     float timeScale() const { return _timeScale; }
-    /// Takes effect with the next frame.
+    // Takes effect with the next frame.
     void setTimeScale(float scale) { _timeScale = scale; }
 
-    /// The local date, unless one was set.
+    // The local date, unless one was set.
     std::chrono::year_month_day today() const;
     void setToday(std::chrono::year_month_day date) { _today = date; }
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct Curve {
-    /// In rising order of x.
+    // In rising order of x.
     std::vector<Vec2> points;
 
     float Evaluate(float x) const {

@@ -17,17 +17,17 @@ public:
     using Callback = std::function<void(Args...)>;
 
     void Add(const Tracked& owner, Callback callback) { Insert({std::move(callback), owner.lifetime()}); }
-    /// Calls a method of the owner: `click.Add(*this, &Menu::OnPlay)`.
+    // Calls a method of the owner: `click.Add(*this, &Menu::OnPlay)`.
     template <class Owner, class Class, class Result, class... Parameters>
     void Add(Owner& owner, Result (Class::*method)(Parameters...)) {
         Add(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
     }
-    /// For a callback that refers to nothing shorter-lived than the event.
+    // For a callback that refers to nothing shorter-lived than the event.
     void Add(Callback callback) { Insert({std::move(callback)}); }
-    /// Adds a listener that belongs to the scene's design, and which `Clear` therefore spares.
+    // Adds a listener that belongs to the scene's design, and which `Clear` therefore spares.
     void Bind(Callback callback) { Insert({.callback = std::move(callback), .bound = true}); }
 
-    /// Removes every listener of that owner.
+    // Removes every listener of that owner.
     void Remove(const Tracked& owner) {
         RemoveIf([&](const Listener& listener) { return listener.owner == owner.lifetime(); });
     }
@@ -35,7 +35,7 @@ public:
         RemoveIf([](const Listener& listener) { return !listener.bound; });
     }
 
-    /// Calls the listeners in the order in which they were added. One added meanwhile waits for the next time.
+    // Calls the listeners in the order in which they were added. One added meanwhile waits for the next time.
     void operator()(Args... args) const {
         const auto listeners = _listeners;
         for (const auto& listener : listeners) {

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Makes the living T reachable as `T::current()`.
+// Makes the living T reachable as `T::current()`.
 template <class T>
 class Facility {
 public:

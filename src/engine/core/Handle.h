@@ -8,12 +8,12 @@
 
 namespace engine {
 
-/// Tells whether one particular object still exists. A default one never does.
+// Tells whether one particular object still exists. A default one never does.
 class Lifetime {
 public:
     bool alive() const { return _generations[_slot] == _generation; }
     bool operator==(const Lifetime&) const = default;
-    /// Different for every object that there ever was; serves as a key.
+    // Different for every object that there ever was; serves as a key.
     std::uint64_t id() const { return std::uint64_t{_generation} << 32 | _slot; }
 
 private:
@@ -24,11 +24,11 @@ private:
     std::uint32_t _generation = 0;
 };
 
-/// The base of whatever a handle may point to, and of whatever owns a listener, routine or tween.
+// The base of whatever a handle may point to, and of whatever owns a listener, routine or tween.
 class Tracked {
 public:
     Tracked();
-    /// A copy is another object, with a lifetime of its own.
+    // A copy is another object, with a lifetime of its own.
     Tracked(const Tracked&) : Tracked() {}
     Tracked& operator=(const Tracked&) { return *this; }
     ~Tracked();
@@ -41,7 +41,7 @@ private:
 
 [[noreturn]] void ThrowHandleIsNone();
 
-/// Points to a T until that is gone. Using a handle that is none throws, which ends the running callback only.
+// Points to a T until that is gone. Using a handle that is none throws, which ends the running callback only.
 template <class T>
 class Handle {
 public:

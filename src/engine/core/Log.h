@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// `Exception` is an error that nobody caught before the engine did; the crash reporter listens for these.
+// `Exception` is an error that nobody caught before the engine did; the crash reporter listens for these.
 enum class LogLevel { Info, Warning, Error, Exception };
 
 namespace Log {
@@ -28,15 +28,15 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Logs the exception being handled.
+// Logs the exception being handled.
 void CurrentException();
 
-/// Lines below this level reach the listeners but not the terminal.
+// Lines below this level reach the listeners but not the terminal.
 void setPrintedLevel(LogLevel level);
 
 }  // namespace Log
 
-/// Hears every line that is logged while it exists.
+// Hears every line that is logged while it exists.
 class LogListener {
 public:
     using Callback = std::function<void(LogLevel, std::string_view)>;
@@ -50,7 +50,7 @@ private:
     Callback _callback;
 };
 
-/// Runs `call`; an exception that leaves it is logged, and the caller goes on.
+// Runs `call`; an exception that leaves it is logged, and the caller goes on.
 template <class Call>
 void Guarded(Call&& call) {
     try {

@@ -40,13 +40,13 @@ constexpr T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * t;
 }
 
-/// A smooth step from 0 at `from` to 1 at `to`, which may lie either way round.
+// A smooth step from 0 at `from` to 1 at `to`, which may lie either way round.
 constexpr float SmoothStep(float from, float to, float value) {
     const float t = Clamp01((value - from) / (to - from));
     return t * t * (3 - 2 * t);
 }
 
-/// The nearest integer, ties to the even one. Like its two neighbours it saturates, and reads "not a number" as 0.
+// The nearest integer, ties to the even one. Like its two neighbours it saturates, and reads "not a number" as 0.
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
@@ -74,33 +74,33 @@ inline Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
 
-/// The unit vector, or zero for a vector too short to have a direction.
+// The unit vector, or zero for a vector too short to have a direction.
 template <class Vector>
 Vector Normalized(Vector v) {
     const float length = std::sqrt(SqrLength(v));
     return length > 1e-5f ? v / length : Vector(0);
 }
 
-/// The angle between two vectors, 0 to 180; 0 when either is zero.
+// The angle between two vectors, 0 to 180; 0 when either is zero.
 float Angle(Vec3 a, Vec3 b);
-/// The same angle, negative when the turn from `from` to `to` runs against `axis`.
+// The same angle, negative when the turn from `from` to `to` runs against `axis`.
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
-/// The counter-clockwise angle from `from` to `to` on the screen, -180 to 180.
+// The counter-clockwise angle from `from` to `to` on the screen, -180 to 180.
 float SignedAngle(Vec2 from, Vec2 to);
 
-/// A turn about the vertical: positive takes +z toward +x.
+// A turn about the vertical: positive takes +z toward +x.
 Quat Yaw(float degrees);
-/// A turn about x: positive tips +z downward.
+// A turn about x: positive tips +z downward.
 Quat Pitch(float degrees);
-/// A turn about z: counter-clockwise on the screen.
+// A turn about z: counter-clockwise on the screen.
 Quat Roll(float degrees);
-/// The upright rotation whose forward axis is `direction`.
+// The upright rotation whose forward axis is `direction`.
 Quat LookRotation(Vec3 direction);
 
-/// "(1.00, 2.50, -3.00)"
+// "(1.00, 2.50, -3.00)"
 std::string ToString(Vec3 v);
 
-/// A colour as an artist writes it (sRGB), with straight alpha.
+// A colour as an artist writes it (sRGB), with straight alpha.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
@@ -120,7 +120,7 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 
-/// An upright rectangle, given by its lower left corner and its size.
+// An upright rectangle, given by its lower left corner and its size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
@@ -129,7 +129,7 @@ struct Rect {
     Vec2 max() const { return {x + width, y + height}; }
     Vec2 size() const { return {width, height}; }
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
-    /// The border counts as inside.
+    // The border counts as inside.
     bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
     bool operator==(const Rect&) const = default;
 };

@@ -15,7 +15,7 @@ public:
         std::function<T()> create;
         std::function<void(const T&)> onGet = nullptr;
         std::function<void(const T&)> onRelease = nullptr;
-        /// Gets what is released while `maxIdle` objects already wait.
+        // Gets what is released while `maxIdle` objects already wait.
         std::function<void(const T&)> onDiscard = nullptr;
         std::size_t capacity = 10;
         std::size_t maxIdle = 10000;

@@ -8,14 +8,14 @@
 
 namespace engine {
 
-/// A stream of its own, for what must not disturb the rules' numbers: scenery, particles, a test's choices.
+// A stream of its own, for what must not disturb the rules' numbers: scenery, particles, a test's choices.
 class RandomStream {
 public:
     explicit RandomStream(std::uint64_t seed) : _state(seed) {}
 
-    /// From `min` to `max`, both included.
+    // From `min` to `max`, both included.
     float Range(float min, float max) { return min + (max - min) * (static_cast<float>(Next() >> 40) / 0xffffff); }
-    /// From `min` up to but without `max`; `min` when there is no such number.
+    // From `min` up to but without `max`; `min` when there is no such number.
     int Range(int min, int max) {
         if (max <= min) return min;
         const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
@@ -23,7 +23,7 @@ public:
     }
     bool Chance(float probability) { return Range(0.0f, 1.0f) < probability; }
 
-    /// One entry of a list that is not empty.
+    // One entry of a list that is not empty.
     template <class List>
     const auto& Pick(const List& list) {
         return list[static_cast<std::size_t>(Range(0, static_cast<int>(std::size(list))))];
@@ -40,7 +40,7 @@ private:
     std::uint64_t _state;
 };
 
-/// The stream that the rules draw from.
+// The stream that the rules draw from.
 class Random : public RandomStream, public Facility<Random> {
 public:
     using RandomStream::RandomStream;

@@ -53,7 +53,7 @@ private:
     Frame _frame;
 };
 
-/// The base of the waits. A wait is looked at in each round of routines that begins after it was made.
+// The base of the waits. A wait is looked at in each round of routines that begins after it was made.
 class Wait {
 public:
     bool await_ready() const { return false; }
@@ -71,7 +71,7 @@ public:
     bool over() const override { return true; }
 };
 
-/// Seconds of game time, which stand still at time scale 0.
+// Seconds of game time, which stand still at time scale 0.
 class Seconds final : public Wait {
 public:
     explicit Seconds(float seconds);
@@ -90,7 +90,7 @@ private:
     double _end;
 };
 
-/// Does not wait at all when the condition holds already.
+// Does not wait at all when the condition holds already.
 class Until final : public Wait {
 public:
     explicit Until(std::function<bool()> condition) : _condition(std::move(condition)) {}
@@ -101,7 +101,7 @@ private:
     std::function<bool()> _condition;
 };
 
-/// Refers to a started routine. Stopping one that has ended is harmless.
+// Refers to a started routine. Stopping one that has ended is harmless.
 class RoutineHandle {
 public:
     RoutineHandle() = default;

@@ -5,13 +5,13 @@
 
 namespace engine {
 
-/// One started routine, with the routines that it is waiting for.
+// One started routine, with the routines that it is waiting for.
 struct RoutineRun : Tracked {
     RoutineRun(Lifetime owner, Routine routine) : owner(owner), routine(std::move(routine)) {}
 
     bool running() const { return !ended && owner.alive(); }
 
-    /// Runs on until a wait or the end, passing into called routines and back out of them.
+    // Runs on until a wait or the end, passing into called routines and back out of them.
     void Continue() {
         for (wait = nullptr; !wait && !ended;) {
             const Routine::Frame frame = innermost;

@@ -14,7 +14,7 @@ public:
     Routines();
     ~Routines();
 
-    /// Runs the routine at once up to its first wait. It ends when its owner does.
+    // Runs the routine at once up to its first wait. It ends when its owner does.
     RoutineHandle Start(const Tracked& owner, Routine routine);
     void Resume();
 

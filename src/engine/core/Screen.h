@@ -29,13 +29,13 @@ public:
         resized();
     }
 
-    /// The part that no notch or rounded corner covers.
+    // The part that no notch or rounded corner covers.
     Rect safeArea() const { return _safeArea.value_or(bounds()); }
     void setSafeArea(Rect area) { _safeArea = area; }
 
     Event<> resized;
 
-    /// The pacing that the window's loop follows. A rate of 0 sets no limit.
+    // The pacing that the window's loop follows. A rate of 0 sets no limit.
     int targetFrameRate = 60;
     int vSyncCount = 1;
 

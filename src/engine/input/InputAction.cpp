@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// A press that wanders further is a drag: a finger that steers must not tap or hold what it passes over.
+// A press that wanders further is a drag: a finger that steers must not tap or hold what it passes over.
 bool HasWandered(Vec2 origin, Vec2 position) {
     constexpr float kShareOfScreenHeight = 0.025f;
     return glm::distance(origin, position) > kShareOfScreenHeight * Screen::current().size().y;

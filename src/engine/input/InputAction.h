@@ -11,12 +11,12 @@ namespace engine {
 
 enum class ActionPhase { Started, Performed, Canceled };
 
-/// One notification of an action. Each pointer goes through the phases on its own.
+// One notification of an action. Each pointer goes through the phases on its own.
 struct ActionEvent {
     ActionPhase phase = ActionPhase::Performed;
     int pointerId = 0;
     PointerDevice device = PointerDevice::Touch;
-    /// Where this pointer is, whatever the others do.
+    // Where this pointer is, whatever the others do.
     Vec2 position{0};
 
     bool started() const { return phase == ActionPhase::Started; }
@@ -27,25 +27,25 @@ struct ActionEvent {
 struct InputBinding {
     std::string name;
     std::string id;
-    /// Such as `<Mouse>/leftButton`. A path of a device that we do not have never fires.
+    // Such as `<Mouse>/leftButton`. A path of a device that we do not have never fires.
     std::string path;
     std::string groups;
     std::string action;
     bool isComposite = false;
     bool isPartOfComposite = false;
 
-    /// Whether this binding agrees with every text that the mask sets; of the groups, one is enough.
+    // Whether this binding agrees with every text that the mask sets; of the groups, one is enough.
     bool Matches(const InputBinding& mask) const;
 };
 
 class InputAction {
 public:
-    /// `interaction` is empty, "Tap" or "Hold", with an optional "(duration=0.5)".
+    // `interaction` is empty, "Tap" or "Hold", with an optional "(duration=0.5)".
     InputAction(std::string name, std::string id, std::string_view interaction);
 
     const std::string& name() const { return _name; }
     const std::string& id() const { return _id; }
-    /// The position of the pointer that the running or the latest notification is about.
+    // The position of the pointer that the running or the latest notification is about.
     Vec2 value() const { return _value; }
 
     Event<const ActionEvent&> started;
@@ -67,14 +67,14 @@ private:
     void OnPosition(const PointerEvent& pointer);
     void OnButton(const PointerEvent& pointer);
     void Begin(const PointerEvent& pointer);
-    /// Ends the taps that have lasted too long, and returns the holds that have lasted long enough.
+    // Ends the taps that have lasted too long, and returns the holds that have lasted long enough.
     std::vector<PointerEvent> TakeDueHolds();
     void Notify(ActionPhase phase, const PointerEvent& pointer);
 
     std::string _name;
     std::string _id;
     Interaction _interaction = Interaction::None;
-    /// A tap may last until a hold would begin, so that no press falls between the two.
+    // A tap may last until a hold would begin, so that no press falls between the two.
     float _duration = 0.5f;
     Vec2 _value{0};
     std::vector<Press> _presses;

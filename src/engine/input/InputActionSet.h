@@ -10,7 +10,7 @@ namespace engine {
 class InputActionMap {
 public:
     const std::string& name() const { return _name; }
-    /// Throws when there is no action of that name.
+    // Throws when there is no action of that name.
     InputAction& FindAction(std::string_view name);
 
     bool enabled() const { return _enabled; }
@@ -31,11 +31,11 @@ public:
     explicit InputActionSet(std::string_view json);
     InputActionSet(const InputActionSet&) = delete;
 
-    /// Throws when there is no map of that name.
+    // Throws when there is no map of that name.
     InputActionMap& FindActionMap(std::string_view name);
-    /// By "Action", "Map/Action" or id.
+    // By "Action", "Map/Action" or id.
     InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false);
-    /// The position of the first matching binding among its action's, or -1.
+    // The position of the first matching binding among its action's, or -1.
     int FindBinding(const InputBinding& mask, InputAction*& action);
     bool Contains(const InputAction& action);
 
@@ -46,7 +46,7 @@ public:
     void Enable();
     void Disable();
 
-    /// When set, only the bindings that match it, and only these devices, are heard.
+    // When set, only the bindings that match it, and only these devices, are heard.
     std::optional<InputBinding> bindingMask;
     std::optional<std::vector<PointerDevice>> devices;
 

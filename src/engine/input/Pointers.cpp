@@ -25,7 +25,7 @@ void Pointers::Dispatch() {
     dispatched();
 }
 
-/// False for what makes no sense: a second press of a pointer that is down, or the release of one that is not.
+// False for what makes no sense: a second press of a pointer that is down, or the release of one that is not.
 bool Pointers::Track(const PointerEvent& event) {
     const auto held = std::ranges::find_if(_touches, [&](const auto& old) { return old.id == event.id && !Ends(old); });
     if (held == _touches.end()) {

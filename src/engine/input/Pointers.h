@@ -10,34 +10,34 @@
 namespace engine {
 
 enum class PointerDevice { Touch, Mouse, Pen };
-/// `Cancel` ends a press without a click, as when the window loses the pointer.
+// `Cancel` ends a press without a click, as when the window loses the pointer.
 enum class PointerPhase { Down, Move, Up, Cancel };
 
 struct PointerEvent {
-    /// The same from a press to its release, and different for pointers that are down together.
+    // The same from a press to its release, and different for pointers that are down together.
     int id = 0;
     PointerDevice device = PointerDevice::Touch;
     PointerPhase phase = PointerPhase::Move;
-    /// In pixels from the bottom left.
+    // In pixels from the bottom left.
     Vec2 position{0};
 };
 
 class Pointers : public Facility<Pointers> {
 public:
     void Push(const PointerEvent& event) { _queue.push_back(event); }
-    /// Ends every press at the next dispatch.
+    // Ends every press at the next dispatch.
     void CancelAll();
     void Dispatch();
 
-    /// The pointers that are down, and those released in this frame, so that even the shortest tap is seen.
-    /// A pressed mouse button or pen counts as a touch.
+    // The pointers that are down, and those released in this frame, so that even the shortest tap is seen.
+    // A pressed mouse button or pen counts as a touch.
     const std::vector<PointerEvent>& touches() const { return _touches; }
 
-    /// Every event goes first to the input actions and then to the widgets. A move may come without a press; a release
-    /// never does.
+    // Every event goes first to the input actions and then to the widgets. A move may come without a press; a release
+    // never does.
     Event<const PointerEvent&> toActions;
     Event<const PointerEvent&> toWidgets;
-    /// Once a frame, after its events.
+    // Once a frame, after its events.
     Event<> dispatched;
 
 private:

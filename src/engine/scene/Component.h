@@ -15,34 +15,34 @@ public:
     Component(const Component&) = delete;
     virtual ~Component() = default;
 
-    /// Not available in a constructor: use `OnAttach`.
+    // Not available in a constructor: use `OnAttach`.
     SceneObject& object() const { return *_object; }
 
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);
     bool activeAndEnabled() const { return _enabled && _object->activeInScene(); }
 
-    /// Runs the routine at once up to its first wait. It dies when the object is deactivated.
+    // Runs the routine at once up to its first wait. It dies when the object is deactivated.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
-    /// Like a routine, but it lasts as long as the component, active or not.
+    // Like a routine, but it lasts as long as the component, active or not.
     RoutineHandle StartTask(Routine routine);
 
 protected:
-    /// When it is added to its object, active or not.
+    // When it is added to its object, active or not.
     virtual void OnAttach() {}
-    /// Once, just before the first activation; parents before children.
+    // Once, just before the first activation; parents before children.
     virtual void OnWake() {}
     virtual void OnActivate() {}
-    /// Once, before the first `OnFrame`.
+    // Once, before the first `OnFrame`.
     virtual void OnFirstFrame() {}
-    /// Every frame while active. A component that does not override it is not asked again.
+    // Every frame while active. A component that does not override it is not asked again.
     virtual void OnFrame() { _wantsFrames = false; }
     virtual void OnDeactivate() {}
-    /// At the end of the frame in which the object was destroyed, if the component ever woke.
+    // At the end of the frame in which the object was destroyed, if the component ever woke.
     virtual void OnDestroy() {}
     virtual void OnParentChanged() {}
-    /// When the application goes to the background, and when it returns.
+    // When the application goes to the background, and when it returns.
     virtual void OnPause(bool /*paused*/) {}
 
 private:

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// Fills an object that is still inactive, so that everything is wired before anything wakes.
+// Fills an object that is still inactive, so that everything is wired before anything wakes.
 using Prefab = std::function<void(SceneObject& root)>;
 
 class Scene : public Facility<Scene> {
@@ -20,20 +20,20 @@ public:
     ~Scene();
 
     void Register(int index, std::string name, Prefab build);
-    /// Asks for a scene. At the end of the frame the old one is destroyed, and then the new one wakes.
+    // Asks for a scene. At the end of the frame the old one is destroyed, and then the new one wakes.
     void Load(int index);
-    /// -1 before the first load.
+    // -1 before the first load.
     int activeIndex() const { return _activeIndex; }
 
-    /// The old scene's objects are gone, and the next one's do not exist yet.
+    // The old scene's objects are gone, and the next one's do not exist yet.
     Event<> unloaded;
-    /// With the old and the new index, after the new scene woke.
+    // With the old and the new index, after the new scene woke.
     Event<int, int> activeSceneChanged;
     Event<int> loaded;
 
-    /// A new empty object at the top of the tree.
+    // A new empty object at the top of the tree.
     SceneObject& Create(std::string name, bool active = true) { return Make(std::move(name), nullptr, active); }
-    /// Builds a prefab at a position, then activates it. If the builder throws, nothing of it stays.
+    // Builds a prefab at a position, then activates it. If the builder throws, nothing of it stays.
     SceneObject& Instantiate(std::string name, const Prefab& build, Vec3 position = Vec3(0));
 
     const std::vector<SceneObject*>& roots() const { return _roots; }
@@ -59,10 +59,10 @@ public:
 
     void RunFirstFrames();
     void RunFrames();
-    /// Frees what was destroyed, and changes the scene if one was asked for.
+    // Frees what was destroyed, and changes the scene if one was asked for.
     void FinishFrame();
     void NotifyPause(bool paused);
-    /// Destroys everything now, also what survives scene loads.
+    // Destroys everything now, also what survives scene loads.
     void Clear();
 
 private:

@@ -18,7 +18,7 @@ enum class KeepPose { Local, World };
 
 class SceneObject : public Tracked, public Transform {
 public:
-    /// Made by `Scene::Create` and `AddChild`.
+    // Made by `Scene::Create` and `AddChild`.
     explicit SceneObject(std::string name);
     SceneObject(const SceneObject&) = delete;
     ~SceneObject();
@@ -28,15 +28,15 @@ public:
     const std::string& tag() const { return _tag; }
     void setTag(std::string tag) { _tag = std::move(tag); }
 
-    /// The object's own switch. It is active in the scene only while all its ancestors are active too.
+    // The object's own switch. It is active in the scene only while all its ancestors are active too.
     bool active() const { return _active; }
     bool activeInScene() const { return _activeInScene; }
     void SetActive(bool active);
 
-    /// Deactivates the object and its descendants at once; they are gone at the end of the frame.
+    // Deactivates the object and its descendants at once; they are gone at the end of the frame.
     void Destroy();
     bool destroyed() const { return _destroyed; }
-    /// Moves the object to the top of the tree, where scene loads spare it.
+    // Moves the object to the top of the tree, where scene loads spare it.
     void KeepAcrossScenes();
 
     Handle<SceneObject> parent() const { return _parent; }
@@ -44,10 +44,10 @@ public:
     const std::vector<SceneObject*>& children() const { return _children; }
     void SetSiblingIndex(std::size_t index);
     SceneObject& AddChild(std::string name, bool active = true);
-    /// The first descendant of that name, in tree order.
+    // The first descendant of that name, in tree order.
     Handle<SceneObject> Find(std::string_view name, Search search = Search::IncludeInactive);
 
-    /// Calls `visit` for this object and its descendants in tree order. It must not rearrange the tree.
+    // Calls `visit` for this object and its descendants in tree order. It must not rearrange the tree.
     template <class Visit>
     void Walk(Search search, Visit&& visit) {
         if (_destroyed || (search == Search::ActiveOnly && !_activeInScene)) return;
@@ -55,7 +55,7 @@ public:
         for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->Walk(search, visit);
     }
 
-    /// On an object that is active in the scene, the new component wakes at once.
+    // On an object that is active in the scene, the new component wakes at once.
     template <class T, class... Args>
     T& Add(Args&&... args) {
         return static_cast<T&>(Attach(std::unique_ptr<Component>(new T(std::forward<Args>(args)...))));
@@ -69,7 +69,7 @@ public:
         return nullptr;
     }
 
-    /// Every T on this object and its descendants, in tree order.
+    // Every T on this object and its descendants, in tree order.
     template <class T>
     std::vector<Handle<T>> GetAllInTree(Search search = Search::IncludeInactive) {
         std::vector<Handle<T>> all;
@@ -87,7 +87,7 @@ public:
         return all.empty() ? nullptr : all.front();
     }
 
-    /// The T on this object or on its nearest ancestor that has one.
+    // The T on this object or on its nearest ancestor that has one.
     template <class T>
     Handle<T> GetInAncestors() const {
         const Handle<T> own = Get<T>();

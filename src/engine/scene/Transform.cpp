@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-/// An axis that was scaled to nothing cannot be scaled back, and stays 0.
+// An axis that was scaled to nothing cannot be scaled back, and stays 0.
 Vec3 Unscale(Vec3 v, Vec3 scale) {
     for (int axis = 0; axis < 3; ++axis) v[axis] = scale[axis] != 0 ? v[axis] / scale[axis] : 0;
     return v;

@@ -23,17 +23,17 @@ public:
     Vec3 forward() const { return rotation() * kForward; }
     Vec3 right() const { return rotation() * kRight; }
     Vec3 up() const { return rotation() * kUp; }
-    /// Leaves the rotation as it is when the direction is zero.
+    // Leaves the rotation as it is when the direction is zero.
     void setForward(Vec3 direction);
-    /// Turns about the object's own axes.
+    // Turns about the object's own axes.
     void Rotate(Quat turn) { setLocalRotation(glm::normalize(_local.rotation * turn)); }
 
-    /// From the object's own space to the world, and back.
+    // From the object's own space to the world, and back.
     Vec3 TransformPoint(Vec3 point) const;
     Vec3 InverseTransformPoint(Vec3 point) const;
     Mat4 localToWorld() const;
 
-    /// Changes whenever the world pose does, so that what is derived from the pose can be kept.
+    // Changes whenever the world pose does, so that what is derived from the pose can be kept.
     std::uint64_t poseVersion() const {
         if (_parentTransform) Refresh();
         return _version;

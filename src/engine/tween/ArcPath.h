@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The parabola from the first knot through the second, which it meets half way, to the third. Knots are in the world.
+// The parabola from the first knot through the second, which it meets half way, to the third. Knots are in the world.
 class ArcPath : public Component {
 public:
     void AddKnot(Vec3 knot) { _knots.push_back(knot); }

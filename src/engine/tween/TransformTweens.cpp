@@ -13,7 +13,7 @@ Tween Jump(SceneObject& object, Vec3 (Transform::*get)() const, void (Transform:
     return Tween::Begin(object, duration, begin).SetEase(Ease::Linear);
 }
 
-/// The share of a punch at progress `t`: out to 1, through ever smaller swings, and back to 0.
+// The share of a punch at progress `t`: out to 1, through ever smaller swings, and back to 0.
 float PunchAmount(float t, int strokes, float elasticity) {
     const auto turningPoint = [=](int stroke) {
         if (stroke == 0 || stroke >= strokes) return 0.0f;

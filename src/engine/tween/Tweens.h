@@ -15,7 +15,7 @@ public:
     ~Tweens();
 
     void Advance();
-    /// Sends every tween to its end, running the callbacks, and stops the endless ones.
+    // Sends every tween to its end, running the callbacks, and stops the endless ones.
     void CompleteAll();
     std::size_t runningCount() const;
 

@@ -10,7 +10,7 @@ public:
     using Action = engine::InputAction;
     using Context = const engine::ActionEvent&;
 
-    /// A receiver hears every phase of every action of its map, until it is removed or gone.
+    // A receiver hears every phase of every action of its map, until it is removed or gone.
     struct IGameActions : engine::Tracked {
         virtual ~IGameActions() = default;
         virtual void OnPoint(Context context) = 0;
@@ -33,7 +33,7 @@ public:
         virtual void OnTrackedDeviceOrientation(Context context) = 0;
     };
 
-    /// One map, its actions in order with the receiver's method for each, and its receivers.
+    // One map, its actions in order with the receiver's method for each, and its receivers.
     template <class Receiver>
     struct Wiring {
         engine::InputActionMap* map = nullptr;
@@ -41,7 +41,7 @@ public:
         std::vector<engine::Handle<Receiver>> receivers;
     };
 
-    /// What the views of both maps share. A view is made on demand and copied freely.
+    // What the views of both maps share. A view is made on demand and copied freely.
     template <class Receiver>
     class MapView {
     public:
@@ -55,7 +55,7 @@ public:
 
         void AddCallbacks(Receiver* instance) const;
         void RemoveCallbacks(Receiver* instance) const;
-        /// Replaces every receiver; null leaves none.
+        // Replaces every receiver; null leaves none.
         void SetCallbacks(Receiver* instance) const;
 
     protected:
@@ -107,7 +107,7 @@ public:
     bool Contains(const Action& action) const { return _asset->Contains(action); }
     void Enable() const { _asset->Enable(); }
     void Disable() const { _asset->Disable(); }
-    /// Destroys the action set ahead of this object, which must not be used afterwards.
+    // Destroys the action set ahead of this object, which must not be used afterwards.
     void Dispose() { _asset.reset(); }
 
 private:

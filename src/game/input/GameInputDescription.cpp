@@ -19,7 +19,7 @@ struct Binding {
     std::string_view action;
     std::string_view path;
     std::string_view groups{};
-    /// Of a composite, or of the direction that one of its parts stands for.
+    // Of a composite, or of the direction that one of its parts stands for.
     std::string_view name{};
 };
 

@@ -2,5 +2,5 @@
 
 #include <string>
 
-/// The JSON that `GameInputActions` is built from.
+// The JSON that `GameInputActions` is built from.
 std::string GameInputDescription();

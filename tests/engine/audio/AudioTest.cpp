@@ -17,7 +17,7 @@ namespace {
 
 const std::filesystem::path kSounds = std::filesystem::path(kSourceDirectory) / "assets/audio";
 
-/// The root mean square of every `stride`th sample.
+// The root mean square of every `stride`th sample.
 float Level(std::span<const float> samples, std::size_t first = 0, std::size_t stride = 1) {
     double energy = 0;
     for (std::size_t i = first; i < samples.size(); i += stride) energy += samples[i] * samples[i];

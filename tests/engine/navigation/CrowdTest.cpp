@@ -11,7 +11,7 @@ namespace {
 constexpr float kStep = 1.0f / 30;
 constexpr AreaMask kMoat = 16;
 
-/// A flat field 40 m square, with a moat area across it at z = 12 that has a ford at its east end.
+// A flat field 40 m square, with a moat area across it at z = 12 that has a ford at its east end.
 NavLayout Field() {
     return {.ground = std::make_shared<Heightfield>(Vec2(-20), Vec2(20), 1.0f, [](Vec2) { return 0.0f; }),
             .min = Vec2(-20),

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-/// A slope that rises to the east, with a lake in the north.
+// A slope that rises to the east, with a lake in the north.
 class NavigationTest : public EngineTest {
 protected:
     NavigationTest() {

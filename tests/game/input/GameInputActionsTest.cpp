@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Notes what was performed, with the position that the action "Point" reads at that moment.
+// Notes what was performed, with the position that the action "Point" reads at that moment.
 struct Receiver : GameInputActions::IGameActions {
     explicit Receiver(GameInputActions& actions) : actions(actions) {}
 
