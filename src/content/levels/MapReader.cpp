@@ -31,6 +31,7 @@ void RequireLine(const DataNode& field, const std::vector<Vec2>& points) {
 template <class Read>
 auto ReadEach(const std::vector<DataNode>& items, Read read) {
     std::vector<decltype(read(items.front()))> values;
+    values.reserve(items.size());
     for (const DataNode& item : items) values.push_back(read(item));
     return values;
 }

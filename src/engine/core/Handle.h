@@ -60,7 +60,7 @@ public:
     T* get() const { return _lifetime.alive() ? _object : nullptr; }
     T& operator*() const {
         if (!_lifetime.alive()) ThrowHandleIsNone();
-        return *_object;
+        return *_object;  // NOLINT(*UndefReturn): a null handle is never alive
     }
     T* operator->() const { return &**this; }
     bool operator==(const Handle& other) const { return get() == other.get(); }

@@ -44,12 +44,12 @@ public:
     }
 
 protected:
-    bool Has(int kind) const { return *this && (_slot->kinds & KindBit(kind)) != 0; }
+    bool Has(int kind) const { return *this && (_slot->kinds & KindBit(kind)) != 0; }  // NOLINT(*NullDereference)
 
     template <class Record>
     Record& Get(int kind) const {
         if (!Has(kind)) FailToGet(kind);
-        return *static_cast<Record*>(_slot->records[kind]);
+        return *static_cast<Record*>(_slot->records[kind]);  // NOLINT(*CallAndMessage): Has has tested the slot
     }
 
     template <class Record, class... Fields>
