@@ -23,9 +23,11 @@ struct GridLine {
 
 std::vector<GridLine> GridLines(float from, float to, float fineFrom, float fineTo) {
     std::vector<GridLine> lines;
-    for (float at = from; at < to + kCoarseSpacing; at += lines.back().spacing) {
-        lines.push_back(
-            {at, Lerp(kFineSpacing, kCoarseSpacing, SmoothStep(0, 16, std::max(fineFrom - at, at - fineTo)))});
+    float at = from;
+    while (at < to + kCoarseSpacing) {
+        const float coarseness = SmoothStep(0, 16, std::max(fineFrom - at, at - fineTo));
+        lines.push_back({at, Lerp(kFineSpacing, kCoarseSpacing, coarseness)});
+        at += lines.back().spacing;
     }
     return lines;
 }
