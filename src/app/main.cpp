@@ -9,7 +9,10 @@
 #include "content/Application.h"
 #include "content/Identity.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/View.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/FrameLoop.h"
 
@@ -42,7 +45,13 @@ void HurryToMenu(Engine& engine) {
     for (int i = 0; i < kMostFrames && Scene::current().activeIndex() != Game::Scenes::kMainMenu; ++i) engine.Step(0);
 }
 
+// The scene makes its scenery when it is first looked at, which can be done while the renderer is being set up.
+std::future<void> PrepareScenery() {
+    return std::async(std::launch::async, [] { Graphics::current().ComposeMainView(); });
+}
+
 void Play(const app::Options& options) {
+    auto speakers = std::async(std::launch::async, AudioDevice::OpenDefault);
     std::optional<Window> window;
     const auto catalog = LoadWhileOpening(options, window);
     window->SetIcon(catalog->art.icon("bannerhold")->Decode(128));
@@ -53,9 +62,13 @@ void Play(const app::Options& options) {
                                       .folders = UserFolders::FromEnvironment("bannerhold"),
                                       .opensLinks = true};
     content::Application application(catalog, engineOptions, Game::Scenes::kBoot, SystemLanguage());
-    Audio::current().OpenSpeakers();
+    Audio::current().UseSpeakers(speakers.get());
     HurryToMenu(application.engine());
-    FrameLoop(application.engine(), *window).Run([] { return interrupted != 0; });
+
+    auto scenery = PrepareScenery();
+    FrameLoop loop(application.engine(), *window);
+    scenery.get();
+    loop.Run([] { return interrupted != 0; });
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-void Audio::OpenSpeakers() {
-    _device = AudioDevice::OpenDefault();
+void Audio::UseSpeakers(std::shared_ptr<AudioDevice> speakers) {
+    _device = std::move(speakers);
     if (!_device) Log::Warning("No sound device could be opened, so the game runs silent.");
 }
 

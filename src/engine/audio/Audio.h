@@ -12,8 +12,8 @@ class AudioDevice;
 
 class Audio : public Facility<Audio> {
 public:
-    // Opens the machine's speakers, or logs that there are none.
-    void OpenSpeakers();
+    // Takes the machine's speakers, or logs that there are none.
+    void UseSpeakers(std::shared_ptr<AudioDevice> speakers);
     void SetPaused(bool paused);
 
     const std::shared_ptr<AudioDevice>& device() const { return _device; }

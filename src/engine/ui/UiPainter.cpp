@@ -1,5 +1,7 @@
 #include "engine/ui/UiPainter.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Screen.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/TextureCache.h"
@@ -15,20 +17,17 @@ layout(location = 2) in vec2 fromCenter;
 layout(location = 3) in vec4 form;
 layout(location = 4) in vec4 color;
 layout(location = 5) in vec4 outlineColor;
-layout(location = 6) in float paint;
 uniform vec2 screenSize;
 out vec4 vPlace;
 out vec4 vColor;
 flat out vec4 vForm;
 flat out vec4 vOutlineColor;
-flat out float vPaint;
 
 void main() {
     vPlace = vec4(uv, fromCenter);
     vColor = color;
     vForm = form;
     vOutlineColor = outlineColor;
-    vPaint = paint;
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
@@ -39,25 +38,27 @@ in vec4 vPlace;
 in vec4 vColor;
 flat in vec4 vForm;
 flat in vec4 vOutlineColor;
-flat in float vPaint;
 out vec4 result;
 
 void main() {
-    vec4 fill = vColor;
-    if (vPaint > 1.5) fill *= texture(picture, vPlace.xy);
-    else if (vPaint > 0.5) fill *= textureLod(letters, vPlace.xy, 0.0).r;
+    result = vColor;
+#if defined(LETTER)
+    result *= textureLod(letters, vPlace.xy, 0.0).r;
+#elif defined(TEXTURE)
+    result *= texture(picture, vPlace.xy);
+#endif
 
+#if defined(SHAPE) || defined(TEXTURE)
     // How many pixels deep this one lies inside the rounded rectangle.
     vec2 corner = abs(vPlace.zw) - vForm.xy + vForm.z;
     float depth = vForm.z - length(max(corner, 0.0)) - min(max(corner.x, corner.y), 0.0);
-    result = mix(vOutlineColor, fill, clamp(depth - vForm.w + 0.5, 0.0, 1.0)) * clamp(depth + 0.5, 0.0, 1.0);
+    result = mix(vOutlineColor, result, clamp(depth - vForm.w + 0.5, 0.0, 1.0)) * clamp(depth + 0.5, 0.0, 1.0);
+#endif
 })";
 
-constexpr std::string_view kPlainFragmentShader = R"(
-in vec4 vColor;
-out vec4 result;
-
-void main() { result = vColor; })";
+gl::Program ProgramFor(std::string_view paint) {
+    return {kVertexShader, kFragmentShader, fmt::format("#define {}", paint)};
+}
 
 using Vertex = DrawList::Vertex;
 
@@ -70,8 +71,9 @@ struct UiPainter::Resources {
     void SetState() const;
 
     DrawList list;
-    gl::Program program{kVertexShader, kFragmentShader};
-    gl::Program plainProgram{kVertexShader, kPlainFragmentShader};
+    // In the order of DrawList::Paint.
+    std::array<gl::Program, 4> programs{ProgramFor("PLAIN"), ProgramFor("SHAPE"), ProgramFor("LETTER"),
+                                        ProgramFor("TEXTURE")};
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Buffer indices;
@@ -94,7 +96,6 @@ UiPainter::Resources::Resources() {
     gl::SetAttribute(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, form));
     gl::SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     gl::SetAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, outlineColor));
-    gl::SetAttribute(6, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, paint));
     glBindVertexArray(0);
 }
 
@@ -134,12 +135,12 @@ void UiPainter::Resources::SetState() const {
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    plainProgram.Use();
-    plainProgram.Set("screenSize", Screen::current().size());
-    program.Use();
-    program.Set("screenSize", Screen::current().size());
-    program.Set("picture", 0);
-    program.Set("letters", 1);
+    for (const gl::Program& program : programs) {
+        program.Use();
+        program.Set("screenSize", Screen::current().size());
+        program.Set("picture", 0);
+        program.Set("letters", 1);
+    }
 }
 
 UiPainter::UiPainter() : _resources(std::make_unique<Resources>()) {}
@@ -163,7 +164,7 @@ void UiPainter::Paint(gl::TextureCache& textures) {
     for (auto picture = pictures.begin(); const auto& [state, quadCount] : all.list.batches()) {
         const Rect& clip = state.clip;
         glScissor(RoundToInt(clip.x), RoundToInt(clip.y), RoundToInt(clip.width), RoundToInt(clip.height));
-        (state.plain ? all.plainProgram : all.program).Use();
+        all.programs[static_cast<std::size_t>(state.paint)].Use();
         glBindTexture(GL_TEXTURE_2D, *picture++);
         glDrawElements(GL_TRIANGLES, 6 * quadCount, GL_UNSIGNED_INT, gl::InBuffer(offset));
         offset += 6 * quadCount * sizeof(GLuint);

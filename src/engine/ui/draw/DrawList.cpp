@@ -17,7 +17,6 @@ constexpr float kLargestLetterSize = 200;
 constexpr float kWedgeStep = 30;     // degrees
 constexpr float kLargeArea = 30000;  // pixels
 constexpr float kNoOutline = -8;
-constexpr Vec4 kBoundless{8, 8, 0, kNoOutline};
 
 std::array<Vec2, 4> Corners(Vec2 min, Vec2 max) {
     return {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)};
@@ -124,20 +123,20 @@ void DrawList::AddPart(const Picture& picture, const Quad& corners, bool plain) 
     const float radius = std::min({shape.radius, half.x, half.y});
     const Vec4 form(Vec3(half, radius) * _pixelsPerUnit,
                     shape.outline > 0 ? shape.outline * _pixelsPerUnit : kNoOutline);
-    const auto paint = static_cast<float>(texture ? Paint::Texture : Paint::Flat);
+    const Paint paint = plain ? Paint::Plain : texture ? Paint::Texture : Paint::Shape;
 
     // Measured without the widget's own scale, so that a pulsing icon is not rasterised anew in every frame.
     const int width = texture ? CeilToInt(rect.width / uv.width * _canvasScale) : 0;
     const std::optional<Rect> icon = texture && uv == Rect{0, 0, 1, 1} ? _icons.Find(texture, width) : std::nullopt;
     const Rect cell = icon.value_or(uv);
-    CountQuad(icon ? State{.clip = _around.clip} : State{texture, width, _around.clip, plain});
+    CountQuad(icon ? State{.clip = _around.clip, .paint = paint} : State{texture, width, _around.clip, paint});
 
     for (const Vec2& corner : corners) {
         const Vec2 at = (corner - rect.min()) / rect.size();
         _vertices.push_back({ToScreen(corner), cell.min() + cell.size() * Vec2(at.x, 1 - at.y),
                              (corner - rect.center()) * _pixelsPerUnit, form,
                              Pack(color * Lerp(shape.footPaint.value_or(shape.paint), shape.paint, at.y)),
-                             Pack(shape.outlineColor), paint});
+                             Pack(shape.outlineColor)});
     }
 }
 
@@ -152,12 +151,12 @@ void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float out
     for (const TextLayout::Letter& letter : layout.letters) {
         const GlyphAtlas::Glyph glyph = _glyphs.Find(letter.code, size, grown);
         if (glyph.width == 0) continue;
-        CountQuad({.clip = _around.clip});
+        CountQuad({.clip = _around.clip, .paint = Paint::Letter});
         for (const Vec2& texel : Corners(Vec2(0), Vec2(glyph.width, glyph.height))) {
             const Vec2 fromPen = Vec2(glyph.left, glyph.top) + Vec2(texel.x, -texel.y);
             _vertices.push_back({ToScreen(origin + letter.pen + fromPen * unitsPerTexel),
-                                 (Vec2(glyph.x, glyph.y) + texel) / Vec2(GlyphAtlas::kSide), Vec2(0), kBoundless,
-                                 packed, packed, static_cast<float>(Paint::Letter)});
+                                 (Vec2(glyph.x, glyph.y) + texel) / Vec2(GlyphAtlas::kSide), Vec2(0), Vec4(0), packed,
+                                 packed});
         }
     }
 }

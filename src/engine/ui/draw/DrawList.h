@@ -1,5 +1,5 @@
-// One frame of the interface as quads in screen pixels, back to front. Small shapes, letters and icons all share
-// a batch, so a battle's whole interface takes a draw call or two.
+// One frame of the interface as quads in screen pixels, back to front. A batch holds quads of one kind of
+// paint, since a software renderer runs every branch of a shader for every pixel.
 #pragma once
 
 #include <array>
@@ -18,7 +18,8 @@ class SceneObject;
 
 class DrawList {
 public:
-    enum class Paint { Flat, Letter, Texture };
+    // Plain is for the insides of large shapes, which need nothing but their colour.
+    enum class Paint { Plain, Shape, Letter, Texture };
     using Rgba = std::array<std::uint8_t, 4>;
 
     struct Vertex {
@@ -28,14 +29,13 @@ public:
         Vec4 form;        // Half width, half height, radius and outline, in pixels.
         Rgba color;       // Both colours are premultiplied.
         Rgba outlineColor;
-        float paint;
     };
 
     struct State {
         TextureRef texture;    // None stands for the icon atlas.
         int textureWidth = 0;  // How many pixels the whole texture would span on screen.
         Rect clip;
-        bool plain = false;  // Holds only the insides of large shapes, which need nothing but their colour.
+        Paint paint = Paint::Plain;
 
         bool operator==(const State&) const = default;
     };
