@@ -14,10 +14,12 @@ namespace engine {
 class Scenery {
 public:
     // `transform` is in world space.
-    void Add(const ModelRef& model, const Mat4& transform = Mat4(1), const Styling& styling = {});
+    void Add(const ModelRef& model, const Mat4& transform = Mat4(1), Styling styling = {});
 
-    // The scenery must outlive the view.
-    void AddTo(View& view) const;
+    // For View::Add.
+    void AddItemsTo(View& view) const;
+    // Appends all that throws a shadow onto a shadow map.
+    void CollectShadowCasters(const Mat4& shadowProjection, std::vector<View::Item>& casters) const;
 
 private:
     struct Cell {

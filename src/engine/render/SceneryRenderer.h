@@ -10,7 +10,7 @@ class SceneryRenderer : public Drawable {
 public:
     explicit SceneryRenderer(SceneryRef scenery) : _scenery(std::move(scenery)) {}
 
-    void AddTo(View& view) const override { _scenery->AddTo(view); }
+    void AddTo(View& view) const override { view.Add(_scenery); }
 
 private:
     SceneryRef _scenery;

@@ -4,6 +4,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 
+#include "engine/render/Scenery.h"
+
 namespace engine {
 namespace {
 
@@ -39,7 +41,7 @@ void View::Add(const Mesh& mesh, const Material& material, const Mat4& transform
     const Bounds bounds = mesh.bounds().Transformed(transform);
     const Item item{&mesh, &material, transform, styling};
     if (Sees(bounds)) _visible.push_back(item);
-    if (material.castsShadow && styling.castsShadow && Concerns(bounds)) _shadowCasters.push_back(item);
+    if (item.castsShadow() && Concerns(bounds)) _shadowCasters.push_back(item);
 }
 
 void View::Add(const Model& model, const Pose& pose, std::span<const Material> materials, const Mat4& transform,
@@ -51,6 +53,11 @@ void View::Add(const Model& model, const Pose& pose, std::span<const Material> m
 void View::Add(const ModelRef& model, const Mat4& transform, const Styling& styling) {
     Keep(model);
     Add(*model, model->restPose, model->materials, transform, styling);
+}
+
+void View::Add(SceneryRef scenery) {
+    scenery->AddItemsTo(*this);
+    _sceneries.push_back(std::move(scenery));
 }
 
 bool View::Reaches(const Bounds& bounds, Vec3 sweep) const {
@@ -74,28 +81,40 @@ Vec3 View::PointAtHeight(Vec3 ray, float height, float fallbackDepth) const {
     return ray * std::clamp(depth, kNearestShadow * focus, kFarthestShadow * focus);
 }
 
-Mat4 View::ShadowProjection(int resolution) const {
-    // With its up along the line of sight, the map wastes least on the long strip of ground that is in view.
-    const Vec3 up = _viewpoint.forward() * Vec3(1, 0, 1) + Vec3(0, 0, 0.001f);
-    const glm::mat3 toLight(glm::lookAtLH(Vec3(0), -_lighting.sunDirection, up));
-
+// Around the space in which shadows are received. `transform` is applied to points relative to the viewpoint.
+Bounds View::SightThrough(const Mat4& transform) const {
     Bounds sight{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 ray = _viewpoint.RayThrough(corner, _aspect);
         for (const Vec3& point : {PointAtHeight(ray, _ceiling, 0), PointAtHeight(ray, _floor, kFarthestShadow)}) {
-            sight = sight.Joined({toLight * point, toLight * point});
+            const Vec3 transformed(transform * Vec4(point, 1));
+            sight = sight.Joined({transformed, transformed});
         }
     }
+    return sight;
+}
+
+bool View::IsCoveredBy(const Mat4& shadowProjection) const {
+    const Bounds sight = SightThrough(glm::translate(shadowProjection, _viewpoint.position));
+    return glm::all(glm::lessThan(glm::max(-sight.min, sight.max), Vec3(1)));
+}
+
+Mat4 View::ShadowProjection(int resolution, int margin) const {
+    // With its up along the line of sight, the map wastes least on the long strip of ground that is in view.
+    const Vec3 up = _viewpoint.forward() * Vec3(1, 0, 1) + Vec3(0, 0, 0.001f);
+    const glm::mat3 toLight(glm::lookAtLH(Vec3(0), -_lighting.sunDirection, up));
+    const Bounds sight = SightThrough(Mat4(toLight));
 
     // The map keeps its size and moves by whole texels, or the shadows' edges would crawl as the camera moves.
     const float grain = _viewpoint.lens.focus / 50;
     const Vec2 size = glm::ceil(Vec2(sight.size()) / grain) * grain;
     const Vec2 texel = size / static_cast<float>(resolution);
     const Vec3 offset = toLight * _viewpoint.position;
-    const Vec2 low = glm::floor(Vec2(sight.min + offset) / texel) * texel;
+    const Vec2 low = (glm::floor(Vec2(sight.min + offset) / texel) - Vec2(margin)) * texel;
+    const Vec2 high = low + Vec2(resolution + 2 * margin) * texel;
     const float near = sight.min.z + offset.z - _viewpoint.lens.focus;
     const float far = sight.max.z + offset.z + _viewpoint.lens.focus / 2;
-    return glm::orthoLH_NO(low.x, low.x + size.x, low.y, low.y + size.y, near, far) * Mat4(toLight);
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, near, far) * Mat4(toLight);
 }
 
 }  // namespace engine

@@ -12,12 +12,16 @@
 
 namespace engine {
 
+class Scenery;
+
 // What may differ between two draws of one mesh and material.
 struct Styling {
     Color tint = kWhite;
     // How far the wind bends it, in metres for each metre of height.
     float sway = 0;
     bool castsShadow = true;
+    // Set by the Scenery that holds it.
+    bool isScenery = false;
 };
 
 class View {
@@ -27,6 +31,8 @@ public:
         const Material* material;
         Mat4 transform;
         Styling styling;
+
+        bool castsShadow() const { return material->castsShadow && styling.castsShadow; }
     };
 
     // `time` drives the wind, the water and the clouds.
@@ -39,6 +45,8 @@ public:
              const Styling& styling = {});
     // A model at rest, which the view keeps alive.
     void Add(const ModelRef& model, const Mat4& transform, const Styling& styling = {});
+    // As much of the scenery as concerns the view, which keeps it alive.
+    void Add(std::shared_ptr<const Scenery> scenery);
 
     // Holds on to something that owns what was added.
     void Keep(std::shared_ptr<const void> owner) { _kept.push_back(std::move(owner)); }
@@ -47,8 +55,11 @@ public:
     // Whether something in these world bounds, or its shadow, could be seen.
     bool Concerns(const Bounds& bounds) const { return Reaches(bounds, ShadowReach(bounds)); }
 
-    // World space to the clip space of a square shadow map that covers what is in sight.
-    Mat4 ShadowProjection(int resolution) const;
+    // World space to the clip space of a square shadow map that covers what is in sight with `resolution` texels,
+    // and has `margin` more on every side.
+    Mat4 ShadowProjection(int resolution, int margin) const;
+    // Whether all that is in sight lies on a shadow map that was made earlier.
+    bool IsCoveredBy(const Mat4& shadowProjection) const;
 
     const Viewpoint& viewpoint() const { return _viewpoint; }
     const Lighting& lighting() const { return _lighting; }
@@ -56,11 +67,13 @@ public:
     float time() const { return _time; }
     const std::vector<Item>& visible() const { return _visible; }
     const std::vector<Item>& shadowCasters() const { return _shadowCasters; }
+    const std::vector<std::shared_ptr<const Scenery>>& sceneries() const { return _sceneries; }
 
 private:
     bool Reaches(const Bounds& bounds, Vec3 sweep) const;
     Vec3 ShadowReach(const Bounds& bounds) const;
     Vec3 PointAtHeight(Vec3 ray, float height, float fallbackDepth) const;
+    Bounds SightThrough(const Mat4& transform) const;
 
     Viewpoint _viewpoint;
     float _aspect;
@@ -74,6 +87,7 @@ private:
 
     std::vector<Item> _visible;
     std::vector<Item> _shadowCasters;
+    std::vector<std::shared_ptr<const Scenery>> _sceneries;
     std::vector<std::shared_ptr<const void>> _kept;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticlePlayer.h"
+#include "engine/render/SceneryRenderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/Canvas.h"
@@ -126,6 +127,27 @@ TEST_F(DrawingTest, ModelOutOfSightStillThrowsItsShadowIntoIt) {
     ASSERT_LT(Camera::main()->WorldToScreenPoint(cube + Vec3(1.5f)).x, 0);
     Draw();
     EXPECT_THAT(InWorld(ShadowOf(cube)), IsShadedGrass());
+}
+
+TEST_F(DrawingTest, ShadowsOfSceneryStayAndThoseOfModelsFollowWhileTheCameraTravels) {
+    constexpr int kPosts = 8;
+    const auto post = [](int index) { return Vec3(-4, 6, 3) + Vec3(5, 0, 7) * static_cast<float>(index); };
+    const auto scenery = std::make_shared<Scenery>();
+    for (int i = 0; i < kPosts; ++i) scenery->Add(Cube(kRed), NodePose{.position = post(i), .scale = Vec3(2)}.matrix());
+    Scene::current().Create("Scenery").Add<SceneryRenderer>(scenery);
+    SceneObject& walker = Place(Cube(kBlue), Vec3(0), 2).object();
+
+    for (int i = 0; i < kPosts; ++i) {
+        Camera::main()->object().setPosition(post(i) + Vec3(4, 36, -37));
+        const Vec3 left = post(i) + Vec3(3, 0, -7), reached = post(i) + Vec3(-1, 0, -11);
+        for (const Vec3& place : {left, reached}) {
+            walker.setPosition(place);
+            Draw();
+            EXPECT_THAT(InWorld(ShadowOf(post(i))), IsShadedGrass());
+            EXPECT_THAT(InWorld(ShadowOf(place)), IsShadedGrass());
+        }
+        EXPECT_THAT(InWorld(ShadowOf(left)), IsSunlitGrass());
+    }
 }
 
 TEST_F(DrawingTest, MarkedModelShowsThroughWhatHidesIt) {

@@ -23,8 +23,7 @@ void Diorama::AddUnit(const UnitSettings& unit, Vec2 point, float yaw) {
 }
 
 void Diorama::AddTo(View& view) const {
-    _scenery->AddTo(view);
-    view.Keep(_scenery);
+    view.Add(_scenery);
 }
 
 void Diorama::AddBuilding(const Plot& plot, std::string_view look) {

@@ -8,30 +8,60 @@
 namespace engine::gl {
 
 ShadowMap::ShadowMap(int resolution)
-    : _resolution(resolution), _depth(MakeTexture()), _program(shaders::kShadowVertex, shaders::kShadowFragment) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, resolution, resolution);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.id(), 0);
-}
+    : _resolution(resolution),
+      _margin(resolution / 8),
+      _side(resolution + 2 * _margin),
+      _sheet(_side),
+      _program(shaders::kShadowVertex, shaders::kShadowFragment) {}
 
 void ShadowMap::Draw(const View& view, MeshCache& meshes) {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.id());
-    glViewport(0, 0, _resolution, _resolution);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    _projection = view.ShadowProjection(_resolution, _margin);
+    std::vector<View::Item> casters = view.shadowCasters();
 
+    if (view.sceneries().empty()) {
+        _sheet.Clear();
+    } else if (view.sceneries() != _sceneries) {
+        // Many a picture is taken only once, and keeping anything of it would be wasted.
+        _sceneries = view.sceneries();
+        _kept.reset();
+        _sheet.Clear();
+    } else {
+        if (!KeptSuits(view)) KeepScenery(view, meshes);
+        _projection = _kept->projection;
+        _sheet.CopyFrom(*_keptSheet);
+        std::erase_if(casters, [](const View::Item& item) { return item.styling.isScenery; });
+    }
+    DrawCasters(casters, meshes);
+}
+
+bool ShadowMap::KeptSuits(const View& view) const {
+    constexpr float kMostCoarsening = 1.1f;
+    return _kept && _kept->sunDirection == view.lighting().sunDirection && view.IsCoveredBy(_kept->projection) &&
+           TexelSize(_kept->projection) < kMostCoarsening * texelSize();
+}
+
+void ShadowMap::KeepScenery(const View& view, MeshCache& meshes) {
+    std::vector<View::Item> casters;
+    for (const SceneryRef& scenery : _sceneries) scenery->CollectShadowCasters(_projection, casters);
+
+    if (!_keptSheet) _keptSheet.emplace(_side);
+    _keptSheet->Clear();
+    DrawCasters(casters, meshes);
+    _kept = {_projection, view.lighting().sunDirection};
+}
+
+void ShadowMap::DrawCasters(const std::vector<View::Item>& casters, MeshCache& meshes) {
     // The outermost texels stay clear, so that whatever lies beyond the map is in the sun.
     glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, _resolution - 2, _resolution - 2);
+    glScissor(1, 1, _side - 2, _side - 2);
     glFrontFace(GL_CW);
 
-    _projection = view.ShadowProjection(_resolution);
     _program.Use();
     _program.Set("projection", _projection);
-    _casters.Gather(view.shadowCasters());
-    for (const InstanceBatches::Batch& batch : _casters.batches()) {
+    _batches.Gather(casters);
+    for (const InstanceBatches::Batch& batch : _batches.batches()) {
         SetEnabled(GL_CULL_FACE, !batch.material->doubleSided);
-        _casters.Draw(batch, meshes.GetSilhouette(*batch.mesh));
+        _batches.Draw(batch, meshes.GetSilhouette(*batch.mesh));
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -41,9 +71,9 @@ Mat4 ShadowMap::lookup() const {
     return glm::scale(glm::translate(Mat4(1), Vec3(0.5f, 0.5f, 0.5f - kDepthBias)), Vec3(0.5f)) * _projection;
 }
 
-float ShadowMap::texelSize() const {
-    const Mat4 rows = glm::transpose(_projection);
-    return 2 / (std::min(glm::length(Vec3(rows[0])), glm::length(Vec3(rows[1]))) * static_cast<float>(_resolution));
+float ShadowMap::TexelSize(const Mat4& projection) const {
+    const Mat4 rows = glm::transpose(projection);
+    return 2 / (std::min(glm::length(Vec3(rows[0])), glm::length(Vec3(rows[1]))) * static_cast<float>(_side));
 }
 
 }  // namespace engine::gl
