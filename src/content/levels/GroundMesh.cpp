@@ -96,6 +96,7 @@ void GroundMesh::ForEachTriangle(Visit visit) const {
 
 ModelRef GroundMesh::BuildGround() const {
     MeshBuilder builder;
+    builder.Reserve(2 * _nodes.size());
     RandomStream random(_terrain.seed());
     ForEachTriangle([&](const Node& a, const Node& b, const Node& c) {
         const Color flat = (a.color + b.color + c.color) * (1.0f / 3);

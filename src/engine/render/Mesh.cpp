@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -72,7 +73,7 @@ Bounds Bounds::Transformed(const Mat4& transform) const {
 }
 
 Mesh::Mesh(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
-    VertexMerger merger(_vertices, vertices.size());
+    VertexMerger merger(_vertices, std::min(vertices.size(), indices.size()));
     _indices.reserve(indices.size());
     for (const std::uint32_t index : indices) _indices.push_back(merger.IndexOf(vertices.at(index)));
     _vertices.shrink_to_fit();

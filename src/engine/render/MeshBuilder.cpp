@@ -26,17 +26,17 @@ MeshRef MeshBuilder::Build() const {
 }
 
 std::vector<MeshRef> MeshBuilder::BuildTiles(float tileSize) const {
-    std::map<std::pair<float, float>, MeshBuilder> tiles;
-    for (auto corner = _corners.begin(); corner != _corners.end(); corner += 3) {
-        const Vec3 middle = (corner[0].position + corner[1].position + corner[2].position) / 3.0f;
+    std::map<std::pair<float, float>, std::vector<std::uint32_t>> tiles;
+    for (std::uint32_t i = 0; i < _corners.size(); i += 3) {
+        const Vec3 middle = (_corners[i].position + _corners[i + 1].position + _corners[i + 2].position) / 3.0f;
         const Vec3 tile = glm::floor(middle / tileSize);
-        std::vector<Vertex>& corners = tiles[{tile.z, tile.x}]._corners;
-        corners.insert(corners.end(), corner, corner + 3);
+        std::vector<std::uint32_t>& indices = tiles[{tile.z, tile.x}];
+        indices.insert(indices.end(), {i, i + 1, i + 2});
     }
 
     std::vector<MeshRef> meshes;
     meshes.reserve(tiles.size());
-    for (const auto& [place, tile] : tiles) meshes.push_back(tile.Build());
+    for (const auto& [place, indices] : tiles) meshes.push_back(std::make_shared<Mesh>(_corners, indices));
     return meshes;
 }
 

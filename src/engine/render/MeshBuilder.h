@@ -14,6 +14,8 @@ public:
         Color color;
     };
 
+    void Reserve(std::size_t triangles) { _corners.reserve(3 * triangles); }
+
     // Corners run clockwise as seen from the front: (0,0,0), (0,0,1), (1,0,0) faces up.
     void AddTriangle(const Corner& a, const Corner& b, const Corner& c);
     void AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) { AddTriangle({a, color}, {b, color}, {c, color}); }

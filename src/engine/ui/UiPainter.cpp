@@ -60,6 +60,27 @@ gl::Program ProgramFor(std::string_view paint) {
     return {kVertexShader, kFragmentShader, fmt::format("#define {}", paint)};
 }
 
+// The texture of an atlas, which is replaced when the atlas has grown.
+class AtlasTexture {
+public:
+    explicit AtlasTexture(GLenum format) : _format(format) {}
+
+    void Bind(int side) {
+        if (std::exchange(_side, side) != side) {
+            _texture = gl::MakeTexture();
+            glTexStorage2D(GL_TEXTURE_2D, 1, _format, side, side);
+        }
+        glBindTexture(GL_TEXTURE_2D, id());
+    }
+
+    GLuint id() const { return _texture.id(); }
+
+private:
+    GLenum _format;
+    int _side = 0;
+    gl::Texture _texture;
+};
+
 using Vertex = DrawList::Vertex;
 
 }  // namespace
@@ -77,17 +98,12 @@ struct UiPainter::Resources {
     gl::VertexArray layout;
     gl::Buffer vertices;
     gl::Buffer indices;
-    gl::Texture letters = gl::MakeTexture();
-    gl::Texture icons = gl::MakeTexture();
+    AtlasTexture letters{GL_R8};
+    AtlasTexture icons{GL_RGBA8};
     std::size_t indexedVertices = 0;
 };
 
 UiPainter::Resources::Resources() {
-    glBindTexture(GL_TEXTURE_2D, letters.id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
-    glBindTexture(GL_TEXTURE_2D, icons.id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, IconAtlas::kSide, IconAtlas::kSide);
-
     glBindVertexArray(layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
     gl::SetAttribute(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -101,7 +117,7 @@ UiPainter::Resources::Resources() {
 
 void UiPainter::Resources::UploadAtlases() {
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, letters.id());
+    letters.Bind(list.glyphs().side());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const auto& [x, y, image] : list.glyphs().TakeAdditions()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RED, GL_UNSIGNED_BYTE,
@@ -109,7 +125,7 @@ void UiPainter::Resources::UploadAtlases() {
     }
 
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, icons.id());
+    icons.Bind(list.icons().side());
     for (const auto& [corner, pixels] : list.icons().TakeAdditions()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.width(), pixels.height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels.data());
@@ -154,7 +170,7 @@ void UiPainter::Paint(gl::TextureCache& textures) {
     // Fetching a texture may draw a whole view, so all are fetched before any state is set.
     std::vector<GLuint> pictures;
     for (const auto& [state, quadCount] : all.list.batches()) {
-        pictures.push_back(state.texture ? textures.Get(state.texture, state.textureWidth) : all.icons.id());
+        if (state.texture) pictures.push_back(textures.Get(state.texture, state.textureWidth));
     }
 
     all.UploadAtlases();
@@ -165,7 +181,7 @@ void UiPainter::Paint(gl::TextureCache& textures) {
         const Rect& clip = state.clip;
         glScissor(RoundToInt(clip.x), RoundToInt(clip.y), RoundToInt(clip.width), RoundToInt(clip.height));
         all.programs[static_cast<std::size_t>(state.paint)].Use();
-        glBindTexture(GL_TEXTURE_2D, *picture++);
+        glBindTexture(GL_TEXTURE_2D, state.texture ? *picture++ : all.icons.id());
         glDrawElements(GL_TRIANGLES, 6 * quadCount, GL_UNSIGNED_INT, gl::InBuffer(offset));
         offset += 6 * quadCount * sizeof(GLuint);
     }

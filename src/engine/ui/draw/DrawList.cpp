@@ -36,8 +36,8 @@ bool Touches(const Rect& a, const Rect& b) {
 void DrawList::Rebuild() {
     Collect();
     if (!_glyphs.isFull() && !_icons.isFull()) return;
-    _glyphs.Clear();
-    _icons.Clear();
+    if (_glyphs.isFull()) _glyphs.Clear();
+    if (_icons.isFull()) _icons.Clear();
     Collect();
 }
 
@@ -152,10 +152,11 @@ void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float out
         const GlyphAtlas::Glyph glyph = _glyphs.Find(letter.code, size, grown);
         if (glyph.width == 0) continue;
         CountQuad({.clip = _around.clip, .paint = Paint::Letter});
-        for (const Vec2& texel : Corners(Vec2(0), Vec2(glyph.width, glyph.height))) {
+        // Half of the cell's blank margin is left out, or the filter would pick up whatever lies around the cell.
+        for (const Vec2& texel : Corners(Vec2(1), Vec2(glyph.width - 1, glyph.height - 1))) {
             const Vec2 fromPen = Vec2(glyph.left, glyph.top) + Vec2(texel.x, -texel.y);
             _vertices.push_back({ToScreen(origin + letter.pen + fromPen * unitsPerTexel),
-                                 (Vec2(glyph.x, glyph.y) + texel) / Vec2(GlyphAtlas::kSide), Vec2(0), Vec4(0), packed,
+                                 (Vec2(glyph.x, glyph.y) + texel) / Vec2(_glyphs.side()), Vec2(0), Vec4(0), packed,
                                  packed});
         }
     }

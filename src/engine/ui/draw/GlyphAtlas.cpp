@@ -34,7 +34,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t letter, int size, int outline) {
 void GlyphAtlas::Clear() {
     _glyphs.clear();
     _additions.clear();
-    _shelves = Shelves(kSide);
+    _shelves.Clear();
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Place(GlyphImage image) {

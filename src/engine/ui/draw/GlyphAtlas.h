@@ -13,8 +13,6 @@ namespace engine {
 
 class GlyphAtlas {
 public:
-    static constexpr int kSide = 2048;
-
     // A letter's cell on the sheet, and the way from the pen to the cell's top left corner, in pixels.
     struct Glyph {
         int x = 0;
@@ -39,15 +37,18 @@ public:
     bool isFull() const { return _shelves.isFull(); }
     void Clear();
 
+    int side() const { return _shelves.side(); }
     std::vector<Addition> TakeAdditions() { return std::exchange(_additions, {}); }
 
 private:
+    static constexpr int kFullSide = 2048;
+
     Glyph Place(GlyphImage image);
 
     Font _font;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
     std::vector<Addition> _additions;
-    Shelves _shelves{kSide};
+    Shelves _shelves{kFullSide};
 };
 
 }  // namespace engine

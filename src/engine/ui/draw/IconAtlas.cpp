@@ -20,6 +20,12 @@ std::optional<Rect> IconAtlas::Find(const TextureRef& sprite, int pixelWidth) {
     return cell->second;
 }
 
+void IconAtlas::Clear() {
+    _cells.clear();
+    _additions.clear();
+    _shelves.Clear();
+}
+
 std::optional<Rect> IconAtlas::Place(const Bitmap& icon) {
     Bitmap padded(icon.width() + 2 * kMargin, icon.height() + 2 * kMargin);
     const auto corner = _shelves.Place(padded.width(), padded.height());
@@ -32,7 +38,7 @@ std::optional<Rect> IconAtlas::Place(const Bitmap& icon) {
     _additions.push_back({*corner, std::move(padded)});
 
     const Vec2 first(*corner + kMargin);
-    return Rect::Between(first / Vec2(kSide), (first + Vec2(icon.width(), icon.height())) / Vec2(kSide));
+    return Rect::Between(first / Vec2(side()), (first + Vec2(icon.width(), icon.height())) / Vec2(side()));
 }
 
 }  // namespace engine

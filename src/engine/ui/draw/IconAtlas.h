@@ -12,8 +12,6 @@ namespace engine {
 
 class IconAtlas {
 public:
-    static constexpr int kSide = 1024;
-
     // Premultiplied pixels that are on the sheet but not yet in its texture.
     struct Addition {
         glm::ivec2 corner;
@@ -23,14 +21,17 @@ public:
     // The sprite's texture coordinates on the sheet; none if it is too large, not scalable, or the sheet is full.
     std::optional<Rect> Find(const TextureRef& sprite, int pixelWidth);
     bool isFull() const { return _shelves.isFull(); }
-    void Clear() { *this = {}; }
+    void Clear();
 
+    int side() const { return _shelves.side(); }
     std::vector<Addition> TakeAdditions() { return std::exchange(_additions, {}); }
 
 private:
+    static constexpr int kFullSide = 1024;
+
     std::optional<Rect> Place(const Bitmap& icon);
 
-    Shelves _shelves{kSide};
+    Shelves _shelves{kFullSide};
     std::map<std::pair<TextureRef, int>, std::optional<Rect>> _cells;
     std::vector<Addition> _additions;
 };

@@ -1,4 +1,5 @@
-// Finds room for rectangles on a square sheet, row upon row.
+// Finds room for rectangles on a square sheet, row upon row. The sheet starts with half its full side, which
+// spares a small window the memory and the time that it takes to set aside.
 #pragma once
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace engine {
 
 class Shelves {
 public:
-    explicit Shelves(int side) : _side(side) {}
+    explicit Shelves(int fullSide) : _fullSide(fullSide), _side(fullSide / 2) {}
 
     // The top left corner of the room found. Once there was none, the sheet counts as full.
     std::optional<glm::ivec2> Place(int width, int height) {
@@ -21,9 +22,19 @@ public:
         return std::exchange(_next, {_next.x + width, _next.y});
     }
 
+    // Starts over, at the full side.
+    void Clear() {
+        _side = _fullSide;
+        _full = false;
+        _next = {0, 0};
+        _rowHeight = 0;
+    }
+
     bool isFull() const { return _full; }
+    int side() const { return _side; }
 
 private:
+    int _fullSide;
     int _side;
     glm::ivec2 _next{0};
     int _rowHeight = 0;
