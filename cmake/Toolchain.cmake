@@ -29,7 +29,7 @@ function(add_folder kind name)
     if(kind STREQUAL LIBRARY)
         add_library(${name} STATIC ${sources})
     else()
-        add_executable(${name} ${sources})
+        add_executable(${name} ${sources} $<$<BOOL:${BANNERHOLD_SANITIZE}>:tests/sanitize/LeakCheck.cpp>)
     endif()
     target_link_libraries(${name} PUBLIC ${ARG_LINK} common_libraries)
     target_precompile_headers(${name} PRIVATE

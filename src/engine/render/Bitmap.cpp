@@ -21,7 +21,10 @@ Surface Decode(const std::filesystem::path& file, int width) {
     if (file.extension() != ".svg") return Own(IMG_Load(file.c_str()));
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (!stream) return Own(nullptr);
-    Surface surface = Own(IMG_LoadSizedSVG_RW(stream, width, 0));
+    // The loader leaks when it is given something else.
+    const bool isSvg = IMG_isSVG(stream) != 0;
+    if (!isSvg) SDL_SetError("it is not SVG");
+    Surface surface = Own(isSvg ? IMG_LoadSizedSVG_RW(stream, width, 0) : nullptr);
     SDL_RWclose(stream);
     return surface;
 }
