@@ -31,7 +31,7 @@ void EndOnSignals() {
 std::shared_ptr<const content::Catalog> LoadWhileOpening(const app::Options& options, std::optional<Window>& window) {
     auto loading = std::async(std::launch::async, [&] { return std::make_shared<content::Catalog>(options.assets); });
     try {
-        window.emplace(WindowOptions{content::kProductName, content::kApplicationId, options.size});
+        window.emplace(WindowOptions{content::kProductName, options.size});
     } catch (...) {
         loading.get();  // Broken content is reported even where there is no display.
         throw;
@@ -51,6 +51,7 @@ std::future<void> PrepareScenery() {
 }
 
 void Play(const app::Options& options) {
+    Window::NameApplication(content::kApplicationId);
     auto speakers = std::async(std::launch::async, AudioDevice::OpenDefault);
     std::optional<Window> window;
     const auto catalog = LoadWhileOpening(options, window);

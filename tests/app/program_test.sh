@@ -5,6 +5,8 @@ program=$1
 home=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config ALSOFT_DRIVERS=null
+# Without an address SDL would fork to start a message bus, and the sanitizers' allocator can deadlock across a fork.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 cd "$home"
 
@@ -23,6 +25,7 @@ ends_with() {
 }
 
 start_and_reach_menu() {
+    : >log
     "$program" --size 360x640 >log 2>&1 &
     for _ in $(seq 600); do
         grep -q MenuScene log && return

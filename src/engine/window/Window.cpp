@@ -45,9 +45,6 @@ Window::Video::Video(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
-        SDL_setenv(variable, options.applicationId.c_str(), 0);
-    }
 
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && FoundDisplay()) return;
@@ -57,6 +54,12 @@ Window::Video::Video(const WindowOptions& options) {
 
 Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::NameApplication(const std::string& applicationId) {
+    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        SDL_setenv(variable, applicationId.c_str(), 0);
+    }
 }
 
 Window::Window(const WindowOptions& options)

@@ -20,8 +20,6 @@ struct PixelSize {
 
 struct WindowOptions {
     std::string title;
-    // The name by which the desktop finds the application's launcher.
-    std::string applicationId;
     // None: upright, and as tall as suits the display.
     std::optional<PixelSize> size;
     // Gives a context that needs no display, and shows nothing.
@@ -30,6 +28,10 @@ struct WindowOptions {
 
 class Window {
 public:
+    // Lets the desktop match our windows to their launcher. It sets environment variables, so it must come before any
+    // other thread is started.
+    static void NameApplication(const std::string& applicationId);
+
     // Throws an error of one sentence, fit for a player, if there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options);
 
