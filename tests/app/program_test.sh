@@ -7,6 +7,9 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 export XDG_DATA_HOME=$home/data XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config ALSOFT_DRIVERS=null
 # Without an address SDL would fork to start a message bus, and the sanitizers' allocator can deadlock across a fork.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# After a resize the X11 graphics driver leaves dynamic thread storage that the leak checker's walk of the threads
+# crashes on. The suites that run in-process check our own leaks; here the sanitizers still watch every access.
+export ASAN_OPTIONS=detect_leaks=0
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 cd "$home"
 
