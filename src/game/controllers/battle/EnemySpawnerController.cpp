@@ -22,7 +22,9 @@ void EnemySpawnerController::OnFirstFrame() {
 
 void EnemySpawnerController::OnFrame() {
     if (!DebugDraw::kEnabled) return;
-    for (const auto& point : SpawnPoints()) DebugDraw::WireSphere(point->position(), _spawnRange, Color::Hex(0xff0000));
+    for (const auto& point : SpawnPoints()) {
+        if (point) DebugDraw::WireSphere(point->position(), _spawnRange, Color::Hex(0xff0000));
+    }
 }
 
 void EnemySpawnerController::StartCampaignWaves() {
