@@ -7,8 +7,23 @@
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/View.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
+namespace {
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* at = &object; at; at = at->parent().get()) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+bool Shows(const Sight& sight, const SceneObject& object) {
+    return (!sight.leftOut || !IsWithin(object, *sight.leftOut)) && (!sight.only || IsWithin(object, *sight.only));
+}
+
+}  // namespace
 
 void Graphics::Animate(float seconds) {
     // A copy, because a marker's listener may activate or deactivate anything.
@@ -18,13 +33,15 @@ void Graphics::Animate(float seconds) {
     }
 }
 
-View Graphics::ComposeMainView() const {
+View Graphics::ComposeMainView(const Sight& sight) const {
     const Handle<Camera> camera = Camera::main();
     if (!camera) return {Viewpoint{}, 1, Lighting{.background = {0, 0, 0, 1}}};
 
     const Lighting lighting = daylights.members().empty() ? Lighting{} : daylights.members().back()->lighting();
     View view(camera->viewpoint(), camera->aspect(), lighting, static_cast<float>(Clock::current().time()));
-    for (const Handle<Drawable>& drawable : drawables.members()) drawable->AddTo(view);
+    for (const Handle<Drawable>& drawable : drawables.members()) {
+        if (Shows(sight, drawable->object())) drawable->AddTo(view);
+    }
     DebugDraw::current().AddTo(view);
     return view;
 }

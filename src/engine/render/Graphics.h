@@ -14,7 +14,14 @@ class AnimationController;
 class Camera;
 class Daylight;
 class Drawable;
+class SceneObject;
 class View;
+
+// Which of the scene's drawables a view shows: all but those beneath `leftOut`, or only those beneath `only`.
+struct Sight {
+    const SceneObject* leftOut = nullptr;
+    const SceneObject* only = nullptr;
+};
 
 // The active components of one kind, in the order in which they became so.
 template <class T>
@@ -39,7 +46,7 @@ public:
     void Animate(float seconds);
 
     // Empty in a scene without a camera.
-    View ComposeMainView() const;
+    View ComposeMainView(const Sight& sight = {}) const;
 
     std::uint32_t NextParticleSeed() { return ++_particleSeed; }
 

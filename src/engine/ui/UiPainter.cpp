@@ -163,6 +163,10 @@ UiPainter::UiPainter() : _resources(std::make_unique<Resources>()) {}
 
 UiPainter::~UiPainter() = default;
 
+float UiPainter::smallestLetterSize() const {
+    return _resources->list.smallestLetterSize();
+}
+
 void UiPainter::Paint(gl::TextureCache& textures) {
     Resources& all = *_resources;
     all.list.Rebuild();

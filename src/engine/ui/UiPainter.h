@@ -15,6 +15,7 @@ public:
     ~UiPainter();
 
     void Paint(gl::TextureCache& textures);
+    float smallestLetterSize() const;
 
 private:
     struct Resources;

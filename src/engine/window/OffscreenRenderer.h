@@ -12,6 +12,11 @@ public:
     Bitmap Screenshot(Quality quality = Quality::Smoothed) { return _renderer.Capture(quality); }
     // One frame, waited for to its last pixel.
     void DrawFrame(Quality quality = Quality::Plain) { _renderer.DrawOffscreen(quality); }
+    Bitmap ScreenshotOfWorld(const Sight& sight, Quality quality = Quality::Plain) {
+        return _renderer.CaptureWorld(quality, sight);
+    }
+    // Of the last frame drawn, in pixels.
+    float smallestLetterSize() const { return _renderer.smallestLetterSize(); }
 
 private:
     Window _context{{.title = "Drawing off screen", .size = PixelSize{16, 16}, .offscreen = true}};

@@ -50,14 +50,21 @@ private:
     Quality _quality{};
 };
 
+Bitmap ReadPixels(const gl::Surface& surface) {
+    Bitmap picture(surface.width, surface.height);
+    glReadPixels(0, 0, surface.width, surface.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    picture.FlipRows();
+    return picture;
+}
+
 }  // namespace
 
 class Renderer::Passes {
 public:
     gl::Surface offscreen() { return _offscreen.Get(Quality::Plain).surface(); }
 
-    void Draw(const gl::Surface& surface, Quality quality) {
-        const View view = Graphics::current().ComposeMainView();
+    void Draw(const gl::Surface& surface, Quality quality, const Sight* worldOnly = nullptr) {
+        const View view = Graphics::current().ComposeMainView(worldOnly ? *worldOnly : Sight{});
         if (view.visible().empty() || (quality != Quality::Smoothed && ScaleOf(quality) == 1)) {
             _world.Release();
             _views.Paint(view, surface, FirstRow::Bottom);
@@ -68,10 +75,12 @@ public:
         }
 
         surface.Bind();
-        _interface.Paint(_textures);
+        if (!worldOnly) _interface.Paint(_textures);
         _views.EndFrame();
         _textures.EndFrame();
     }
+
+    float smallestLetterSize() const { return _interface.smallestLetterSize(); }
 
 private:
     gl::TextureCache _textures{
@@ -98,11 +107,17 @@ void Renderer::DrawOffscreen(Quality quality) {
 Bitmap Renderer::Capture(Quality quality) {
     const gl::Surface surface = _passes->offscreen();
     _passes->Draw(surface, quality);
+    return ReadPixels(surface);
+}
 
-    Bitmap picture(surface.width, surface.height);
-    glReadPixels(0, 0, surface.width, surface.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
-    picture.FlipRows();
-    return picture;
+Bitmap Renderer::CaptureWorld(Quality quality, const Sight& sight) {
+    const gl::Surface surface = _passes->offscreen();
+    _passes->Draw(surface, quality, &sight);
+    return ReadPixels(surface);
+}
+
+float Renderer::smallestLetterSize() const {
+    return _passes->smallestLetterSize();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ public:
     // Returns when the picture is finished.
     void DrawOffscreen(Quality quality);
     Bitmap Capture(Quality quality);
+    // The main camera's view alone, without the interface, and with only what `sight` lets through.
+    Bitmap CaptureWorld(Quality quality, const Sight& sight);
+    // The font size of the smallest letters in the last frame, in pixels; infinite when it had none.
+    float smallestLetterSize() const;
 
 private:
     class Passes;

@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -45,6 +46,7 @@ void DrawList::Collect() {
     _vertices.clear();
     _batches.clear();
     _canvasScale = Canvas::scale();
+    _smallestLetterSize = std::numeric_limits<float>::infinity();
     for (const Handle<Canvas>& canvas : Ui::current().canvases()) {
         if (canvas) Visit(canvas->object(), {.clip = Screen::current().bounds()});
     }
@@ -142,6 +144,7 @@ void DrawList::AddPart(const Picture& picture, const Quad& corners, bool plain) 
 
 void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float outline) {
     const float onScreen = layout.size * _canvasScale;
+    if (color.a > 0 && !layout.letters.empty()) _smallestLetterSize = std::min(_smallestLetterSize, onScreen);
     const float wanted = std::max(onScreen, std::min(2 * onScreen, kCrispLetterSize));
     const int size = std::max(1, RoundToInt(std::min(wanted, kLargestLetterSize)));
     const int grown = CeilToInt(outline * static_cast<float>(size));

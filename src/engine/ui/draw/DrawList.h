@@ -66,6 +66,8 @@ public:
 
     // For the widget that is being visited.
     const Font& font() const { return _glyphs.font(); }
+    // The font size, in pixels, of the smallest letters that show; infinite when none do.
+    float smallestLetterSize() const { return _smallestLetterSize; }
     void Add(const Picture& picture);
     void Add(const TextLayout& layout, Vec2 origin, Color color, float outline);
 
@@ -97,6 +99,7 @@ private:
     Vec2 _origin{0}, _axisX{0}, _axisY{0};
     float _pixelsPerUnit = 1;
     float _canvasScale = 1;
+    float _smallestLetterSize = 0;
 };
 
 }  // namespace engine
