@@ -10,6 +10,7 @@
 #include "engine/services/LocalSocial.h"
 #include "engine/services/LocalStartup.h"
 #include "engine/services/SmtpMail.h"
+#include "engine/services/UnsentFeedback.h"
 #include "engine/storage/UserFolders.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ public:
     LocalSocial social{_journal, _answers};
     LocalAds ads{_answers};
     SmtpMail mail;
+    UnsentFeedback unsentFeedback;
     LinkService links;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/services/LinkService.h"
 #include "engine/services/MailService.h"
+#include "engine/services/UnsentFeedback.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/draw/Utf8.h"
 #include "game/data/SavedKeys.h"
@@ -77,6 +78,7 @@ void RatePopUpController::SendEmail() const {
         Log::Info("Email sent!");
     } catch (const std::runtime_error& failure) {
         Log::Info("Email error: {}", failure.what());
+        UnsentFeedback::current().Keep(_rate, _inputField->text());
     }
 }
 
