@@ -148,5 +148,23 @@ TEST_F(LevelManagerTest, TheEndlessModeDrawsItsLevelAndSavesNoPlaceInTheCampaign
     EXPECT_EQ(world().hero().id, 0);
 }
 
+TEST_F(LevelManagerTest, ReviveAndTheTransitionsAreRefusedOnceTheLevelIsLeft) {
+    game->StartLevel(kLevel);
+    manager().UnloadLevel();
+    manager().Revive();
+    EXPECT_FALSE(manager().revived());
+    game->WaitForMenu();
+
+    Preferences::current().SetInt(SavedKeys::kLastLevel, 3);
+    for (const auto transition :
+         {&LevelManager::RestartLevel, &LevelManager::NextLevel, &LevelManager::ReturnToCampaignMode}) {
+        (manager().*transition)();
+        game->Step(2);
+        EXPECT_EQ(game->scene(), Scenes::kMainMenu);
+        EXPECT_EQ(Saved(SavedKeys::kLastLevel), 3);
+        EXPECT_EQ(Census().entities, 0);
+    }
+}
+
 }  // namespace
 }  // namespace support

@@ -166,5 +166,22 @@ TEST(RectExtensionsTest, ARayLeavesThroughTheEdgeThatItPointsAt) {
     }
 }
 
+TEST_F(HudTest, AHealthBarFadesWhenFullOrEmpty) {
+    SceneObject& root = Scene::current().Create("Bar");
+    auto& bar = root.Add<HealthBarController>(
+        HealthBarControllerFields{._gridLayoutGroup = root.Add<Grid>(GridFields{._cellSize = Vec2(1)}),
+                                  ._maxGridColumnCount = 10,
+                                  ._healthPointInstance = kit::AddBox(root, "Point", {}, kWhite),
+                                  ._healthColors = {Color::Hex(0), Color::Hex(1), Color::Hex(2)},
+                                  ._fade = root.Add<CanvasGroup>(),
+                                  ._fullAlpha = 0.6f,
+                                  ._emptyAlpha = 0.2f});
+    bar.Init(10, false);
+    for (const auto& [value, alpha] : {std::pair{10, 0.6f}, {12, 0.6f}, {9, 1.0f}, {1, 1.0f}, {0, 0.2f}, {-3, 0.2f}}) {
+        bar.SetValue(value, false);
+        EXPECT_EQ(root.Get<CanvasGroup>()->alpha(), alpha) << value;
+    }
+}
+
 }  // namespace
 }  // namespace support

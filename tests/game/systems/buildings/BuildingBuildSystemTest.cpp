@@ -100,5 +100,21 @@ TEST_F(BuildingBuildSystemTest, ABuildingMayStartInTheMiddleOfItsUpgrade) {
     EXPECT_TRUE(farm.hasResourcesProduction());
 }
 
+TEST_F(BuildingBuildSystemTest, AnUpgradeOrARepairThatTheStockNoLongerCoversDoesNothing) {
+    Start();
+    const GameEntity built = Build(Tower);
+    Strike(built, 1);
+    ASSERT_TRUE(ControllerOf(built).repairButton()->interactable());
+    ASSERT_TRUE(ControllerOf(The(Castle)).upgradeButton()->interactable());
+
+    stock() = {};
+    ControllerOf(The(Castle)).upgradeButton()->click();
+    ControllerOf(built).repairButton()->click();
+    game->Run(1);
+    EXPECT_EQ(stock(), Resources{});
+    EXPECT_EQ(The(Castle).building().level(), BuildingLevel::Constructed);
+    EXPECT_LT(built.building().structure, built.building().structureMax);
+}
+
 }  // namespace
 }  // namespace support
