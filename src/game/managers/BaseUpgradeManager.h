@@ -1,5 +1,5 @@
 // The permanent upgrades of the selected hero or general: their levels, their prices and their purchase with coins.
-// Every answer is read from the preference store, so it follows the saved selection at once.
+// Every answer reloads the levels from the preference store first, so it follows the saved selection at once.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -25,7 +25,7 @@ public:
 
     int maxLevel() const { return _upgradeSettings->maxLevel; }
 
-    // Reads the levels of the selected unit anew. Every query begins with this.
+    // Reloads the levels of the selected unit, forgetting those read before. Every query begins with this.
     void UpdateUpgrades() const;
 
     // The level of `type`; 0 for a type that is not offered.
@@ -40,6 +40,9 @@ public:
     virtual std::string GetPlayerPrefsKey(UpgradeType type) const = 0;
 
 private:
+    // The level held in `upgrades`, without reloading; 0 for a type that is not offered.
+    int LoadedLevel(UpgradeType type) const;
+
     mutable std::map<UpgradeType, int> upgrades;  // of the types that are offered
 };
 

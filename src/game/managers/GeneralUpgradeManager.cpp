@@ -7,6 +7,7 @@ namespace Game {
 void GeneralUpgradeManager::OnWake() {
     object().KeepAcrossScenes();
     instance = this;
+    UpdateUpgrades();
 }
 
 std::string GeneralUpgradeManager::GetPlayerPrefsKey(UpgradeType type) const {

@@ -7,6 +7,7 @@ namespace Game {
 void HeroUpgradeManager::OnWake() {
     object().KeepAcrossScenes();
     instance = this;
+    UpdateUpgrades();
 }
 
 std::string HeroUpgradeManager::GetPlayerPrefsKey(UpgradeType type) const {

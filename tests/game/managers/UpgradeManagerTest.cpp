@@ -6,7 +6,7 @@ namespace {
 
 class UpgradeManagerTest : public ManagerTest {
 protected:
-    const UpgradeSettings settings{
+    UpgradeSettings settings{
         .maxLevel = 4, .baseCost = 100, .costMultiplier = 1.5f, .availableUpgrades = {UpgradeType::Attack}};
     HeroUpgradeManager& upgrades = Wake<HeroUpgradeManager>(BaseUpgradeManagerFields{&settings, 3});
 };
@@ -37,6 +37,25 @@ TEST_F(UpgradeManagerTest, RefusesWhatIsNotOfferedOrNotCovered) {
 
     upgrades.RaiseUpgradeValue(UpgradeType::Attack);
     EXPECT_EQ(saved.GetInt("coinsValue"), 0);
+}
+
+TEST_F(UpgradeManagerTest, ForgetsATypeOnceItIsNoLongerOffered) {
+    StartAnalytics();
+    saved.SetInt("HeroUpgrade_0_Attack", 2);
+    saved.SetInt("coinsValue", 1000);
+    EXPECT_EQ(upgrades.GetUpgradeValue(UpgradeType::Attack), 2);
+
+    settings.availableUpgrades = {UpgradeType::Speed, UpgradeType::Speed};
+    EXPECT_EQ(upgrades.GetUpgradeValue(UpgradeType::Attack), 0);
+    EXPECT_EQ(upgrades.GetUpgradeCost(UpgradeType::Attack), 100);
+    EXPECT_TRUE(upgrades.GetUpgradeAvailable(UpgradeType::Attack));
+    upgrades.RaiseUpgradeValue(UpgradeType::Attack);
+    upgrades.RaiseUpgradeValue(UpgradeType::Speed);
+
+    EXPECT_THAT(
+        TakeEvents(),
+        testing::ElementsAre("currency_spent item=HeroUpgrade_0_Speed_to_1 currency=Coin value=100 new_balance=900"));
+    EXPECT_EQ(saved.GetInt("HeroUpgrade_0_Attack"), 2);
 }
 
 TEST_F(UpgradeManagerTest, ImpossibleSavedValuesReadAsPossibleOnes) {
