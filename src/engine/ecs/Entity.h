@@ -13,6 +13,11 @@ namespace engine::ecs {
 
 class EntityStore;
 
+template <class Record, class... Fields>
+concept AssignedInPlace = requires(Record& record, Fields&&... fields) {
+    record.Assign(std::forward<Fields>(fields)...);
+};
+
 // Where an entity lives. Slots stay in place for as long as their store does.
 struct EntitySlot {
     EntityStore* store = nullptr;
@@ -52,16 +57,26 @@ protected:
         return *static_cast<Record*>(_slot->records[kind]);  // NOLINT(*CallAndMessage): Has has tested the slot
     }
 
+    // A record that has an Assign taking these fields is written through it in place, so that it can compare a field
+    // with the value that the pooled or replaced record still holds. Any other record is overwritten whole.
     template <class Record, class... Fields>
     void Add(int kind, Fields&&... fields) const {
-        Record record{std::forward<Fields>(fields)...};
-        *static_cast<Record*>(Attach(kind)) = std::move(record);
+        if constexpr (AssignedInPlace<Record, Fields...>) {
+            static_cast<Record*>(Attach(kind))->Assign(std::forward<Fields>(fields)...);
+        } else {
+            Record record{std::forward<Fields>(fields)...};
+            *static_cast<Record*>(Attach(kind)) = std::move(record);
+        }
     }
 
     template <class Record, class... Fields>
     void Replace(int kind, Fields&&... fields) const {
-        Record record{std::forward<Fields>(fields)...};
-        *static_cast<Record*>(Reattach(kind)) = std::move(record);
+        if constexpr (AssignedInPlace<Record, Fields...>) {
+            static_cast<Record*>(Reattach(kind))->Assign(std::forward<Fields>(fields)...);
+        } else {
+            Record record{std::forward<Fields>(fields)...};
+            *static_cast<Record*>(Reattach(kind)) = std::move(record);
+        }
     }
 
     void Remove(int kind) const;

@@ -4,15 +4,15 @@
 
 namespace Game {
 
-Building::Building(Handle<BuildingController> newBuildingController, const BuildingSettings* newBuildingSettings,
-                   int newStructure, int newStructureMax, int newRepairsCount, int newDestructedCount,
-                   BuildingLevel newLevel)
-    : buildingController(newBuildingController),
-      buildingSettings(newBuildingSettings),
-      structure(newStructure),
-      structureMax(newStructureMax),
-      repairsCount(newRepairsCount),
-      destructedCount(newDestructedCount) {
+void Building::Assign(Handle<BuildingController> newBuildingController, const BuildingSettings* newBuildingSettings,
+                      int newStructure, int newStructureMax, int newRepairsCount, int newDestructedCount,
+                      BuildingLevel newLevel) {
+    buildingController = newBuildingController;
+    buildingSettings = newBuildingSettings;
+    structure = newStructure;
+    structureMax = newStructureMax;
+    repairsCount = newRepairsCount;
+    destructedCount = newDestructedCount;
     setLevel(newLevel);
 }
 

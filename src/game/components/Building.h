@@ -18,10 +18,11 @@ struct Building {
     int repairsCount = 0;
     int destructedCount = 0;
 
-    Building() = default;
-    Building(Handle<BuildingController> newBuildingController, const BuildingSettings* newBuildingSettings,
-             int newStructure, int newStructureMax, int newRepairsCount, int newDestructedCount,
-             BuildingLevel newLevel);
+    // Writes every field in order, the level last and through setLevel, so that the level is passed on only when it
+    // differs from the one that this record held, also when the record comes back from the pool.
+    void Assign(Handle<BuildingController> newBuildingController, const BuildingSettings* newBuildingSettings,
+                int newStructure, int newStructureMax, int newRepairsCount, int newDestructedCount,
+                BuildingLevel newLevel);
 
     // Of the whole structure.
     float FractionOf(int points) const { return static_cast<float>(points) / static_cast<float>(structureMax); }

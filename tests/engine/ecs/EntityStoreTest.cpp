@@ -14,7 +14,20 @@ struct Number {
     int value = 0;
 };
 
-#define TEST_KINDS(DATA, FLAG) DATA(Number, number) FLAG(Red) FLAG(Blue)
+// Tells of each value it takes on, as a building tells its scene object of its level.
+struct Gauge {
+    std::vector<int>* told = nullptr;
+    int value = 0;
+
+    void Assign(std::vector<int>* newTold, int newValue) {
+        told = newTold;
+        if (newValue == value) return;
+        value = newValue;
+        told->push_back(value);
+    }
+};
+
+#define TEST_KINDS(DATA, FLAG) DATA(Number, number) FLAG(Red) FLAG(Blue) DATA(Gauge, gauge)
 
 struct Lookup {
     ECS_LOOKUP(TEST_KINDS)
@@ -26,6 +39,7 @@ struct Thing : Entity {
     ECS_DATA_OPERATIONS(Lookup, Number, Number, number)
     ECS_FLAG_OPERATIONS(Lookup, Red)
     ECS_FLAG_OPERATIONS(Lookup, Blue)
+    ECS_DATA_OPERATIONS(Lookup, Gauge, Gauge, gauge)
 };
 
 constexpr Matcher Numbered = Matchers::AllOf(Lookup::Number);
@@ -44,7 +58,7 @@ protected:
         return values;
     }
 
-    Context<Thing> context{"Test", {KindInfo::Of<Number>("Number"), {"Red"}, {"Blue"}}};
+    Context<Thing> context{"Test", {KindInfo::Of<Number>("Number"), {"Red"}, {"Blue"}, KindInfo::Of<Gauge>("Gauge")}};
 };
 
 TEST_F(EntityStoreTest, AHandleReadsAsNoneOnceItsSlotIsReused) {
@@ -71,6 +85,22 @@ TEST_F(EntityStoreTest, MisuseIsAnErrorAndChangesNothing) {
     Make(3);
     Make(4);
     EXPECT_THROW(context.GetGroup(Numbered).GetSingleEntity(), Error);
+}
+
+TEST_F(EntityStoreTest, ARecordWithItsOwnAssignComparesWithTheValueThatItStillHolds) {
+    std::vector<int> told;
+    const Thing thing = context.CreateEntity();
+    thing.AddGauge(&told, 0);  // as a new record does
+    thing.ReplaceGauge(&told, 3);
+    thing.ReplaceGauge(&told, 3);
+    thing.RemoveGauge();
+
+    const Thing other = context.CreateEntity();
+    other.AddGauge(&told, 3);  // the record back from the pool still holds 3
+    other.RemoveGauge();
+    other.ReplaceGauge(&told, 4);
+    EXPECT_EQ(told, (std::vector{3, 4}));
+    EXPECT_EQ(other.gauge().value, 4);
 }
 
 TEST_F(EntityStoreTest, GroupsFollowAllAnyAndNone) {

@@ -61,5 +61,19 @@ TEST_F(BuildingControllerTest, OnlyAStandingBuildingIsInRangeAndItIsAimedAtOnIts
     EXPECT_LT(glm::distance(tower.GetTargetPoint(enemy + kUp), edge), 1e-3f);
 }
 
+TEST_F(BuildingControllerTest, AReusedRecordTellsItsNewControllerOnlyALevelThatDiffersFromItsOwn) {
+    Start();
+    BuildingController& tower = ControllerOf(The(BuildingType::Tower));
+    const BuildingSettings* settings = The(BuildingType::Tower).building().buildingSettings;
+    ASSERT_EQ(The(BuildingType::Castle).building().level(), BuildingLevel::Constructed);
+    The(BuildingType::Castle).RemoveBuilding();
+
+    const GameEntity entity = Contexts::sharedInstance().game.CreateEntity();
+    entity.AddBuilding(&tower, settings, 0, 0, 0, 0, BuildingLevel::Constructed);
+    EXPECT_EQ(tower.level(), BuildingLevel::NotConstructed);
+    entity.ReplaceBuilding(&tower, settings, 0, 0, 0, 0, BuildingLevel::Upgraded);
+    EXPECT_EQ(tower.level(), BuildingLevel::Upgraded);
+}
+
 }  // namespace
 }  // namespace support
