@@ -1,6 +1,4 @@
-#include <cstdio>
-
-#include "engine/localization/Localization.h"
+#include "engine/core/Screen.h"
 #include "engine/services/LocalServices.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Ui.h"
@@ -9,6 +7,7 @@
 #include "game/managers/LevelManager.h"
 #include "game/utils/Hits.h"
 #include "playtest/Command.h"
+#include "playtest/Setup.h"
 #include "support/GameDriver.h"
 #include "support/player/AutoPlayer.h"
 #include "support/player/Progress.h"
@@ -27,26 +26,11 @@ struct Options {
     std::string language = "en";
 };
 
-DriverOptions DriverOptionsFor(const std::string& size) {
-    constexpr int kLargestSide = 4096;
-    DriverOptions options;
-    int& width = options.engine.screenWidth;
-    int& height = options.engine.screenHeight;
-    char rest = 0;
-    if (std::sscanf(size.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || std::min(width, height) < 1 ||
-        std::max(width, height) > kLargestSide)
-        throw std::runtime_error(fmt::format("--size: expected WIDTHxHEIGHT, such as 540x960, not \"{}\"", size));
-    return options;
-}
-
 // Walks through the game by touch, and takes a picture at every stop.
 class Tour {
 public:
     explicit Tour(const Options& options) : _folder(options.folder), _game(DriverOptionsFor(options.size)) {
-        auto& localization = Localization::current();
-        localization.Select(options.language);
-        if (localization.locales()[localization.selectedIndex()].code != options.language)
-            throw std::runtime_error(fmt::format("--language: there is no language \"{}\"", options.language));
+        SelectLanguage(options.language);
         std::filesystem::create_directories(_folder);
     }
 
@@ -63,6 +47,7 @@ public:
         VisitEndlessRun();
         VisitMaps();
         if (!_game.errors().empty()) throw std::runtime_error("An error was logged: " + _game.errors().front());
+        CheckSmallestText();
     }
 
 private:
@@ -226,11 +211,30 @@ private:
         Save(name);
     }
 
-    void Save(std::string_view name) { _game.Screenshot(_folder / fmt::format("{:02}_{}.png", ++_count, name)); }
+    void Save(std::string_view name) {
+        const std::string file = fmt::format("{:02}_{}.png", ++_count, name);
+        _game.Screenshot(_folder / file);
+        if (const float size = _game.renderer().smallestLetterSize(); size < _smallestText.size)
+            _smallestText = {size, file};
+    }
+
+    // Short texts are shrunk to fit, but from this size of screen up never below 16 pixels.
+    void CheckSmallestText() const {
+        constexpr int kLegibleFrom = 540;
+        constexpr float kSmallestLegible = 16;
+        fmt::print("smallest text {:.1f} px, in {}\n", _smallestText.size, _smallestText.file);
+        if (std::min(Screen::current().width(), Screen::current().height()) >= kLegibleFrom &&
+            _smallestText.size < kSmallestLegible - 0.05f)
+            throw std::runtime_error(fmt::format("{} has text smaller than 16 px", _smallestText.file));
+    }
 
     std::filesystem::path _folder;
     GameDriver _game;
     int _count = 0;
+    struct {
+        float size = std::numeric_limits<float>::infinity();
+        std::string file;
+    } _smallestText;
 };
 
 const Command command("shots", "Writes a PNG of every screen and pop-up, and of every map in mid-battle",

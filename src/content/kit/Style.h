@@ -18,6 +18,8 @@ inline constexpr Color kDiamond = Color::Hex(0x7fe0f7);
 inline constexpr Color kShortfall = Color::Hex(0xff8a80);
 // The dark pill behind an amount.
 inline constexpr Color kShade = Color::Hex(0x272d49, 0.9f);
+// A price may be dimmed with its offer, but never below this opacity, or it stops being read at a glance.
+inline constexpr float kLegibleAlpha = 0.85f;
 
 inline constexpr float kOutline = 5;
 
