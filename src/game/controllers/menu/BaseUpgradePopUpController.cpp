@@ -62,14 +62,15 @@ void BaseUpgradePopUpController::OnCardBuyButtonClick(int id) {
     Wallet::Spend(CurrencyType::Diamond, PriceOf(id));
     Preferences::current().SetInt(BoughtKey(id), 1);
     UpdateCards();
-    if (_previewRawImage->texture() == _cards[id]->GetRawImageTexture()) UpdatePreviewIcons(id);
     bought();
 }
 
 void BaseUpgradePopUpController::OnCardSelectButtonClick(int id) {
     Preferences::current().SetInt(selectionKey(), id);
     UpdateCards();
-    OnCardViewButtonClick(id);
+    // The values and the upgrade rows stay as they were; the upgrades tab draws them for the new selection.
+    _previewRawImage->setTexture(_cards[id]->GetRawImageTexture());
+    UpdatePreviewIcons(id);
 }
 
 void BaseUpgradePopUpController::UpdateCards() {

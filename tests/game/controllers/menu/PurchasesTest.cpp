@@ -1,4 +1,5 @@
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/RawImage.h"
 #include "game/controllers/menu/MenuTest.h"
 
 namespace support {
@@ -26,6 +27,10 @@ protected:
         });
     }
 
+    static TextureRef PortraitOf(std::string_view showcase) {
+        return WidgetNamed(fmt::format("{}/Figure", showcase)).Get<RawImage>()->texture();
+    }
+
     const GameSettings& settings = game->catalog().game;
 };
 
@@ -39,15 +44,22 @@ TEST_F(PurchasesTest, ABoughtAndUpgradedHeroTakesTheField) {
     EXPECT_TRUE(IsShown("Preview/lock"));
     EXPECT_TRUE(IsShown("SelectHero2"));
 
+    // Buying draws the cards again but not the preview, which keeps its lock until a card is viewed.
     Tap({"BuyHero1"});
     EXPECT_EQ(ShownNumber("Diamonds"), 0);
-    EXPECT_FALSE(IsShown("Preview/lock") || IsEnabled("BuyHero3"));
+    EXPECT_FALSE(IsEnabled("BuyHero3"));
+    EXPECT_TRUE(IsShown("Preview/lock"));
     EXPECT_EQ(saved().GetInt(SavedKeys::kSelectedHero), 0);
 
+    // Selecting shows the card's portrait and marks, and leaves the values of the card viewed before.
     Tap({"ViewHero3", "SelectHero1"});
-    EXPECT_EQ(ShownNumber("HeroHealth"), hero.health);
+    EXPECT_EQ(PortraitOf("Preview"), PortraitOf("CardHero1"));
+    EXPECT_TRUE(IsShown("Preview/check") && !IsShown("Preview/lock"));
+    EXPECT_EQ(ShownNumber("HeroHealth"), settings.heroes[3]->health);
 
-    Tap({"HeroUpgradesTab", "UpgradeHeroHealth"});
+    Tap({"HeroUpgradesTab"});
+    EXPECT_EQ(ShownNumber("HeroHealth"), hero.health);
+    Tap({"UpgradeHeroHealth"});
     EXPECT_EQ(ShownNumber("HeroHealth"), upgradedHealth);
     EXPECT_EQ(ShownNumber("Coins"), 0);
     EXPECT_FALSE(IsEnabled("UpgradeHeroAttack"));
