@@ -146,7 +146,8 @@ private:
         Shoot("victory");
         _game.WaitFor("RouletteStop", kPatience);
         Shoot("roulette");
-        Tap({"RouletteStop"});
+        TapAndShoot({"Pause"}, "pause_over_roulette");
+        Tap({"PauseResume", "RouletteStop"});
         _game.WaitFor("RouletteTake");
         Shoot("roulette_prize");
         Tap({"RouletteTake"});
