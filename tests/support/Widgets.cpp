@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 
@@ -46,7 +47,11 @@ SceneObject& WidgetNamed(std::string_view name) {
 }
 
 bool IsShown(std::string_view name) {
-    return static_cast<bool>(FindWidget(name));
+    const Handle<SceneObject> widget = FindWidget(name);
+    for (Handle<SceneObject> object = widget; object; object = object->parent()) {
+        if (const Handle<CanvasGroup> group = object->Get<CanvasGroup>(); group && group->alpha() == 0) return false;
+    }
+    return static_cast<bool>(widget);
 }
 
 std::string TextOf(std::string_view name) {

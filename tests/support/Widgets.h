@@ -13,6 +13,7 @@ namespace support {
 engine::Handle<engine::SceneObject> FindWidget(std::string_view name);
 // The same, but it must be there.
 engine::SceneObject& WidgetNamed(std::string_view name);
+// Active, and not faded out entirely.
 bool IsShown(std::string_view name);
 
 // The first text shown on or beneath the widget.

@@ -1,5 +1,6 @@
 #include "content/screens/battle/Hud.h"
 
+#include "content/kit/Appearance.h"
 #include "content/kit/Controls.h"
 #include "content/kit/Sounds.h"
 #include "content/screens/SettingsScreen.h"
@@ -77,8 +78,10 @@ void AddPanels(SceneObject& screen, GameControllerFields& fields) {
     fields._enemyTrackArrowsRoot = kit::AddArea(screen, "EnemyArrows", Inset(44, 44, 44, 270)).Get<UiRect>();
 }
 
-// The button lies over the level-end pop-ups, so that the main menu can be reached from every one of them.
-void AddPause(SceneObject& canvas) {
+// The button lies over the level-end pop-ups, so that the main menu can be reached from every one of them. One pop-up
+// shows at a time: while the pause is open, whatever it lies over is faded out entirely rather than deactivated, which
+// would end its routines and lose its place.
+void AddPause(SceneObject& canvas, CanvasGroup& beneath) {
     Button& button = kit::AddButton(kit::AddSafeArea(canvas), "Pause", At(Anchor::TopRight, {-88, -84}, Vec2(116)),
                                     {.icon = "pause"});
     auto& pause = button.object().Add<PauseButtonController>();
@@ -87,13 +90,17 @@ void AddPause(SceneObject& canvas) {
         pause.SetPause(true);
         settings.SetActive(true);
     });
+    auto& appearance = settings.Add<kit::Appearance>();
+    appearance.shown.Bind([&beneath] { beneath.setAlpha(0); });
+    appearance.hidden.Bind([&beneath] { beneath.setAlpha(1); });
 }
 
 void AddPopUps(SceneObject& canvas, const Catalog& catalog, GameControllerFields& fields) {
-    fields._winPopUpController = AddWinPopUp(canvas, catalog);
-    fields._losePopUpController = AddLosePopUp(canvas, catalog);
-    fields._survivedPopUpController = AddSurvivedPopUp(canvas, catalog);
-    AddPause(canvas);
+    SceneObject& levelEnd = kit::AddArea(canvas, "LevelEndPopUps");
+    fields._winPopUpController = AddWinPopUp(levelEnd, catalog);
+    fields._losePopUpController = AddLosePopUp(levelEnd, catalog);
+    fields._survivedPopUpController = AddSurvivedPopUp(levelEnd, catalog);
+    AddPause(canvas, levelEnd.Add<CanvasGroup>());
     kit::SoundClicks(canvas, kit::AddSound(canvas, catalog.Sound("click"), 0.6f));
 }
 

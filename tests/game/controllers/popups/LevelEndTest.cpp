@@ -136,6 +136,48 @@ TEST_F(LevelEndTest, TheLastLevelOffersNoSkipButThePauseButtonStillLeadsOut) {
     game->WaitForMenu();
 }
 
+TEST_F(LevelEndTest, ThePausePopUpHidesTheOneBeneathWithoutStoppingIt) {
+    const auto pause = [this] {
+        game->Tap("Pause");
+        Await("PauseResume");
+        EXPECT_FALSE(IsShown("WinPopUp"));
+        EXPECT_FALSE(IsReachable(WidgetNamed("WinPopUp")));
+        EXPECT_EQ(Clock::current().timeScale(), 0);
+    };
+    const auto arrowTurn = [] { return WidgetNamed("roulette_arrow").localRotation(); };
+
+    game->StartLevel(1);
+    Win();
+    pause();
+    // The reward panel's time runs out beneath the pause, and the roulette follows as it would have.
+    game->RunUntil([] { return static_cast<bool>(FindWidget("RouletteStop")); }, 10, "the roulette");
+    EXPECT_FALSE(IsShown("Roulette"));
+    game->Tap("PauseResume");
+    Await("RouletteStop");
+
+    pause();
+    const Quat swinging = arrowTurn();
+    game->Run(0.3f);
+    EXPECT_NE(arrowTurn(), swinging);
+    game->Tap("PauseResume");
+    game->Step(2);
+    EXPECT_TRUE(IsShown("WinPopUp") && IsShown("Roulette"));
+
+    StopRoulette();
+    game->Run(0.4f);
+    const Quat stopped = arrowTurn();
+    const std::string take = TextOf("RouletteTake");
+    pause();
+    game->Run(1);
+    game->Tap("PauseResume");
+    game->Step(2);
+    EXPECT_EQ(arrowTurn(), stopped);
+    EXPECT_EQ(TextOf("RouletteTake"), take);
+    game->Tap("RouletteSkip");
+    game->RunUntil([] { return level().levelId() == 2; }, 5);
+    EXPECT_EQ(coins(), 3 * kPerStar);
+}
+
 TEST_F(LevelEndTest, AFallenHeroRevivesOnceForDiamondsAndThenMustRetry) {
     Wallet::Add(CurrencyType::Diamond, kReviveCost);
     game->StartLevel(1);
