@@ -14,8 +14,9 @@ inline constexpr Color kCard = Color::Hex(0xfffaf0);
 inline constexpr Color kWell = Color::Hex(0xecdcb4);
 inline constexpr Color kGold = Color::Hex(0xf6c13c);
 inline constexpr Color kDiamond = Color::Hex(0x7fe0f7);
-// An amount that the player cannot pay.
-inline constexpr Color kShortfall = Color::Hex(0xff8a80);
+// An amount that the player cannot pay. It tints the amount's icon too, so it stays light enough for the icon's
+// shading to show through.
+inline constexpr Color kShortfall = Color::Hex(0xff7a70);
 // The dark pill behind an amount.
 inline constexpr Color kShade = Color::Hex(0x272d49, 0.9f);
 // A price may be dimmed with its offer, but never below this opacity, or it stops being read at a glance.
