@@ -42,7 +42,7 @@ void ResourcesProductionSystem::LaunchIcon(GameEntity icon) const {
     const Vec3 end(_gameSettings.resourcesProductionEffectMove + effect.offset, 0);
     effect.sequence = Tween::Sequence()
                           .Insert(0, TweenLocalMove(object, end, duration))
-                          .Insert(0, TweenColor(image, kWhite.WithAlpha(0), duration).SetEase(Ease::InSine));
+                          .Insert(0, TweenColor(image, kWhite.WithAlpha(0), duration));
 }
 
 void ResourcesProductionSystem::AdvanceIcon(GameEntity icon) const {
