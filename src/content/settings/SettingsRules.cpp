@@ -141,6 +141,9 @@ void CheckRules(const SettingsFile& file, const UnitsUnlockSettings& unlocks,
     file.Require(std::ranges::equal(unlocks.unitUnlocks, std::span(cards).subspan(1), {},
                                     &UnitsUnlockSettings::UnitUnlock::unitSettings),
                  "unitUnlocks", "must price every card of game.yaml but the first, in their order");
+    ForEachEntry(file, "unitUnlocks", unlocks.unitUnlocks, [](const DataNode& node, const auto& unlock) {
+        Require(node, unlock.cost > 0, "cost", "must be above 0, or the card is bought for nothing");
+    });
 }
 
 void CheckRules(const SettingsFile& file, const RenderingSettings& rendering) {

@@ -41,6 +41,8 @@ TEST_F(SettingsLoaderTest, AFaultIsReportedWithItsFileLineAndField) {
         {"game", "gameOverDaley", "0.5", "at least 1"},
         {"flags", "texture", "icons/pennants.svg", "pennants.svg"},
         {"hero_unlocks", "unitUnlocks", "[]", "must price every card"},
+        {"general_unlocks", "unitUnlocks", "[{unitSettings: marksman, cost: 40}, {unitSettings: paladin, cost: 0}]",
+         "[1].cost: must be above 0"},
         {"hero_upgrades", "availableUpgrades", "[Luck]", "expected one of Attack"},
         {"general_upgrades", "maxLevel", "1000", "all of the time off"},
         {"endless_mode", "enemies", "[brute]", "difficulty 1"},
