@@ -10,6 +10,8 @@ namespace {
 
 // A wall is faced when a line straight ahead meets one within the hit range and this much more.
 constexpr float kWallSightMargin = 1;
+// Nearer than this, a direction from one point to another is lost in rounding.
+constexpr float kSameSpot = 1e-5f;
 
 void ClearUnitTarget(GameEntity unit) {
     if (unit.hasAttack()) unit.RemoveAttack();
@@ -44,9 +46,12 @@ bool StepAside(GameEntity soldier, GameEntity hero) {
     const Vec3 offset = PositionOf(soldier) - PositionOf(hero);
     if (SqrLength(offset) >= Square(personalSpace)) return false;
 
+    // Straight above or below the hero there is no side to step to, and the soldier would be sent to where it stands.
+    const bool onTop = SqrLength(Flat(offset)) <= Square(kSameSpot);
+    const Vec3 away = Normalized(onTop ? Flat(ObjectOf(soldier)->forward()) : offset);
     // An agent stops a little short, so one sent only to the edge would stay inside it, idle, for good.
     ClearUnitTarget(soldier);
-    soldier.move().destination = PositionOf(hero) + Normalized(offset) * (personalSpace + RadiusOf(soldier));
+    soldier.move().destination = PositionOf(hero) + away * (personalSpace + RadiusOf(soldier));
     return true;
 }
 
@@ -83,6 +88,7 @@ void UnitAiSystem::CheckWalls() {
 void UnitAiSystem::DirectSoldier(GameEntity soldier, GameEntity hero) {
     if (StepAside(soldier, hero)) return;
     GameEntity& target = soldier.unit().target;
+    if (target == hero && !_bannerGroup.empty()) target = _bannerGroup.first();
     if (target.hasDeath()) ClearUnitTarget(soldier);
     if (soldier.hasAttack()) return;
 

@@ -129,6 +129,34 @@ TEST_F(CombatTest, SoldiersFollowTheHeroAndStepOutOfItsWay) {
     EXPECT_EQ(soldier.unit().target, hero());
 }
 
+TEST_F(CombatTest, ASoldierMadeOnTheHerosSpotStepsAsideAndThenFollowsAndFights) {
+    const GameEntity soldier = SpawnSoldier(Kind("swordsman"), OnGround(PositionOf(hero())));
+    Await([&] { return soldier.isInited(); });
+    ObjectOf(soldier)->setPosition(PositionOf(hero()));
+    game->Run(3);
+    EXPECT_EQ(soldier.unit().target, hero());
+    EXPECT_GT(glm::distance(PositionOf(soldier), PositionOf(hero())), 1.5f);
+
+    const GameEntity raider = SpawnEnemy(Dummy(), OnGround(PositionOf(soldier)) + Vec2(0, 3));
+    Await([&] { return soldier.hasAttack(); });
+    EXPECT_EQ(soldier.unit().target, raider);
+}
+
+TEST_F(CombatTest, ABannerTakesTheHerosPlaceAsTheTargetOfASoldierEvenMidAttack) {
+    const GameEntity soldier = SpawnSoldier(Kind("swordsman"), AtGate(-6));
+    Await([&] { return soldier.isInited(); });
+    game->Step(2);
+    ASSERT_EQ(soldier.unit().target, hero());
+
+    soldier.AddAttack({.duration = 60, .hitTime = 60});
+    game->Tap("BannerToggle");
+    const GameGroup banners = world().GetGroup(GameMatcher::Banner);
+    Await([&] { return !banners.empty() && banners.first().isInited(); });
+    game->Step();
+    EXPECT_EQ(soldier.unit().target, banners.first());
+    EXPECT_TRUE(soldier.hasAttack());
+}
+
 TEST_F(CombatTest, AUnitIsSeenToWalkWindUpStrikeFlinchAndDie) {
     const GameEntity raider = SpawnEnemy(Kind("raider"), {0, -6});
     ObjectOf(hero())->setForward(kForward);
