@@ -17,7 +17,9 @@ Catalog::Catalog(std::filesystem::path assets) : directory(std::move(assets)) {
     campaign.Load(*this);
     for (const LevelLayout& level : campaign.levels) game.levels.push_back({fmt::format("levels/{}", level.id)});
     settings.LoadRest();
+    // The tutorial's own checks say more of the first level.
     tutorial = ReadTutorial(*this);
+    campaign.CheckPrices(*this);
     roulette = ReadRoulette(directory);
     advertisements = ReadAdvertisements(directory);
     locales = LoadLocales(directory / "locales");

@@ -5,10 +5,20 @@
 #include "content/Catalog.h"
 #include "content/ContentFiles.h"
 #include "content/levels/LevelReader.h"
+#include "content/levels/LevelRules.h"
 #include "content/levels/MapReader.h"
 #include "content/levels/MapRules.h"
 
 namespace content {
+
+namespace {
+
+// The files are numbered as the player sees the levels, so a gap shows as a missing file.
+std::filesystem::path LevelFile(const Catalog& catalog, int id) {
+    return catalog.directory / "levels" / fmt::format("{:02}.yaml", id + 1);
+}
+
+}  // namespace
 
 void CampaignLayout::Load(const Catalog& catalog) {
     for (const auto& path : DataFilesIn(catalog.directory / "lands")) {
@@ -18,11 +28,15 @@ void CampaignLayout::Load(const Catalog& catalog) {
         const DataNode file = DataNode::Load(path);
         CheckMap(maps[path.stem()] = ReadMap(file, path.stem(), *this), file);
     }
-    // The files are numbered as the player sees the levels, so a gap shows as a missing file.
-    const std::filesystem::path folder = catalog.directory / "levels";
-    const auto count = static_cast<int>(DataFilesIn(folder).size());
+    const auto count = static_cast<int>(DataFilesIn(catalog.directory / "levels").size());
     for (int id = 0; id < count; ++id) {
-        levels.push_back(ReadLevel(DataNode::Load(folder / fmt::format("{:02}.yaml", id + 1)), id, *this, catalog));
+        levels.push_back(ReadLevel(DataNode::Load(LevelFile(catalog, id)), id, *this, catalog));
+    }
+}
+
+void CampaignLayout::CheckPrices(const Catalog& catalog) const {
+    for (const LevelLayout& level : levels) {
+        content::CheckPrices(level, DataNode::Load(LevelFile(catalog, level.id)), catalog);
     }
 }
 

@@ -19,6 +19,8 @@ struct CampaignLayout {
 
     // Reads and checks assets/lands, assets/maps and assets/levels. The catalog must hold its units already.
     void Load(const Catalog& catalog);
+    // Once the catalog holds the starting stock: every level can pay for what it offers.
+    void CheckPrices(const Catalog& catalog) const;
 };
 
 }  // namespace content

@@ -77,6 +77,21 @@ TEST_F(SettingsLoaderTest, TheFirstLevelMustHoldWhatTheTutorialPointsAt) {
     EXPECT_THAT(LoadError(), AllOf(HasSubstr(fmt::format("01.yaml:{}: plots", line)), HasSubstr("one lumber_mill")));
 }
 
+TEST_F(SettingsLoaderTest, ALevelMustYieldWhatItsPricesAskFor) {
+    const std::string level = "levels/06.yaml";
+    int line = content.SetField(level, "plots", "{farm: field, lumber_mill: north_west, barracks: west}");
+    EXPECT_THAT(LoadError(), HasSubstr(fmt::format("06.yaml:{}: plots: the castle's upgrade needs stone, which neither "
+                                                   "the starting stock nor any building here yields",
+                                                   line)));
+
+    content.SetField(level, "built", "{mine: north_east}");
+    EXPECT_EQ(LoadError(), "no error");
+
+    content.SetField("settings/game.yaml", "startedResources", "{gold: 22, wood: 14}");
+    line = content.SetField(level, "plots", "{lumber_mill: north_west, barracks: west}");
+    EXPECT_THAT(LoadError(), HasSubstr(fmt::format("06.yaml:{}: plots: a captain from the castle needs food", line)));
+}
+
 TEST_F(SettingsLoaderTest, AMissingFileIsNamed) {
     for (const std::string file : {"settings/buildings/mine.yaml", "models/scenery/ash_reeds.glb", "icons/trophy.svg",
                                    "effects/collapse.yaml", "audio/win.ogg"}) {
@@ -107,7 +122,10 @@ TEST(RequiredArtTest, ListsEveryShippedModelAndIcon) {
 }
 
 TEST_F(SettingsLoaderTest, AFileOverridesItsTemplatesWholeFieldsAtATime) {
-    content.Write("settings/buildings/templates/hut.yaml", "buildCost: {gold: 1, wood: 2}\nstructure: [3, 4]\n");
+    content.Write("settings/buildings/templates/hut.yaml",
+                  "buildCost: {gold: 1, wood: 2}\n"
+                  "structure: [3, 4]\n"
+                  "resourcesProductions: [{production: {stone: 1}, time: 4}]\n");
     content.Write("settings/buildings/mine.yaml", "template: hut\nbuildCost: {wood: 5}\n");
     const Catalog catalog(content.path());
     EXPECT_EQ(catalog.building(BuildingType::Mine).buildCost, Resources{.wood = 5});
