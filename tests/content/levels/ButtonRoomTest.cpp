@@ -13,6 +13,7 @@ namespace {
 
 struct ShownButton {
     const SceneObject* building;
+    const SceneObject* widget;
     Rect place;
 };
 
@@ -21,11 +22,11 @@ std::vector<ShownButton> BuildingButtons() {
     std::vector<ShownButton> buttons;
     for (const auto& building : Scene::current().FindAll<BuildingController>()) {
         for (const auto& button : building->object().GetAllInTree<Button>(Search::ActiveOnly)) {
-            buttons.push_back({&building->object(), button->object().Get<UiRect>()->screenRect()});
+            buttons.push_back({&building->object(), &button->object(), button->object().Get<UiRect>()->screenRect()});
         }
         for (const auto& price : building->object().GetAllInTree<CostController>(Search::ActiveOnly)) {
             if (price->object().Get<CanvasGroup>()->alpha() == 0) continue;
-            buttons.push_back({&building->object(), price->object().Get<UiRect>()->screenRect()});
+            buttons.push_back({&building->object(), &price->object(), price->object().Get<UiRect>()->screenRect()});
         }
     }
     return buttons;
@@ -39,8 +40,8 @@ void ExpectNoOverlap(const std::vector<ShownButton>& buttons) {
     for (const ShownButton& a : buttons) {
         for (const ShownButton& b : buttons) {
             EXPECT_FALSE(a.building < b.building && Overlap(a.place, b.place))
-                << a.building->name() << ToString(a.building->position()) << " and " << b.building->name()
-                << ToString(b.building->position());
+                << a.building->name() << ToString(a.building->position()) << "'s " << a.widget->name() << " and "
+                << b.building->name() << ToString(b.building->position()) << "'s " << b.widget->name();
         }
     }
 }

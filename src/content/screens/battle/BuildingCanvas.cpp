@@ -3,8 +3,10 @@
 #include "content/kit/Appearance.h"
 #include "content/kit/Controls.h"
 #include "content/screens/battle/OfferFader.h"
+#include "content/screens/battle/OfferGroup.h"
 #include "engine/ui/Canvas.h"
 #include "game/controllers/hud/ProductionButtonController.h"
+#include "game/managers/LevelManager.h"
 #include "game/settings/BuildingSettings.h"
 
 namespace content {
@@ -13,8 +15,8 @@ namespace {
 // The build button hovers over its plot. The others are smaller and lower, so that the building stays in view.
 constexpr Placement kOverPlot = At({0, 2}, Vec2(96));
 constexpr float kButtonSide = 92;
-constexpr float kBesideMiddle = 54;
-constexpr int kCostsInARow = 3;
+constexpr float kBesideMiddle = 82;
+constexpr int kCostsInARow = 2;
 
 // `side` is -1 or 1 for one of two buttons, and 0 for a button that is alone.
 Placement AtFoot(BuildingType type, float side) {
@@ -34,7 +36,7 @@ std::string IconOf(BuildingType type) {
 // Hangs beneath a button: in a row where there is room, or else in a column.
 CostController& AddCost(SceneObject& parent, int columns) {
     const Placement beneath = At(Anchor::Bottom, {0, 11}, Vec2(0)).PivotedAt(Anchor::Top);
-    const GridFields cells{._cellSize = {70, 31}, ._spacing = {0, 0}, ._padding = {6, 4}, ._columnCount = columns};
+    const GridFields cells{._cellSize = {72, 36}, ._spacing = {0, 0}, ._padding = {6, 4}, ._columnCount = columns};
     SceneObject& pill = kit::AddGrid(parent, "Cost", beneath, cells).object();
     pill.Add<Image>(ImageFields{._color = kit::kShade, ._shape = {.radius = 19}});
     pill.Add<CanvasGroup>();
@@ -43,8 +45,8 @@ CostController& AddCost(SceneObject& parent, int columns) {
     for (std::size_t i = 0; i < fields._roots.size(); ++i) {
         SceneObject& slot = kit::AddArea(pill, "Slot", {}, false);
         fields._roots[i] = slot;
-        fields._icons[i] = kit::AddIcon(slot, kit::kResourceIcons[i], At(Anchor::Left, {16, 0}, Vec2(31)));
-        fields._values[i] = kit::AddLabel(slot, "Amount", Inset(32, -2, 0, -2), {.size = 31});
+        fields._icons[i] = kit::AddIcon(slot, kit::kResourceIcons[i], At(Anchor::Left, {17, 0}, Vec2(34)));
+        fields._values[i] = kit::AddLabel(slot, "Amount", Inset(34, -2, 0, -2), {.size = 34});
     }
     return pill.Add<CostController>(fields);
 }
@@ -58,7 +60,7 @@ void ArrangeConstructionPanel(const BuildingControllerFields& building, bool sha
 
     const bool onPlot = shows(building._buildButton);
     panel.Get<UiRect>()->setPlacement(onPlot ? kOverPlot : AtFoot(building._type, sharesRoom ? 1 : 0));
-    price.Get<Grid>()->setColumnCount(sharesRoom && !onPlot ? 1 : kCostsInARow);
+    price.Get<Grid>()->setColumnCount(kCostsInARow);
 
     // Most upgrades are out of reach for most of a battle, and should not crowd it meanwhile.
     const bool dormant = shows(building._upgradeButton) && !building._upgradeButton->interactable();
@@ -91,7 +93,6 @@ void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingController
     fields._upgradeButton->stateChanged.Bind(arrange);
     panel.Add<OfferFader>(
         OfferFaderFields{._buttons = {fields._buildButton, fields._upgradeButton, fields._repairButton},
-                         ._whole = panel.Add<CanvasGroup>(),
                          ._price = fields._costController->object().Get<CanvasGroup>(),
                          ._plotButton = fields._buildButton});
 }
@@ -109,11 +110,9 @@ ProductionButtonController& AddProductionButton(SceneObject& root, BuildingType 
     filler.setFillAmount(0);
     Image& infinity = kit::AddIcon(object, "infinity", At(Anchor::Top, {0, -2}, Vec2(60)));
     infinity.object().SetActive(false);
-    CostController& cost = AddCost(object, 1);
-    object.Add<OfferFader>(OfferFaderFields{._buttons = {button},
-                                            ._whole = object.Add<CanvasGroup>(),
-                                            ._price = cost.object().Get<CanvasGroup>(),
-                                            ._progress = filler});
+    CostController& cost = AddCost(object, kCostsInARow);
+    object.Add<OfferFader>(
+        OfferFaderFields{._buttons = {button}, ._price = cost.object().Get<CanvasGroup>(), ._progress = filler});
 
     return object.Add<ProductionButtonController>(ProductionButtonControllerFields{
         ._button = button, ._filler = filler, ._infinity = infinity, ._costController = cost});
@@ -127,6 +126,19 @@ std::vector<std::string> ProductionIcons(const BuildingControllerFields& buildin
     return icons;
 }
 
+// The battle refreshes the price of a production button only once its building stands, which it learns later in the
+// frame in which the button appears: so that the button never shows without its price, it gets it as it appears.
+void PriceOnAppearing(SceneObject& building, const BuildingSettings& settings, ProductionButtonController& button,
+                      int index) {
+    button.object().Add<kit::Appearance>().shown.Bind([&building, &settings, index] {
+        const auto controller = building.Get<BuildingController>();
+        if (!controller || !LevelManager::instance) return;
+        const auto slot = static_cast<std::size_t>(controller->ProductionSlot(index));
+        const UnitSettings& unit = *settings.soldierProductionSettings.at(slot).unitSettings;
+        controller->SetProductionButtonsCost(index, unit.productionCost, LevelManager::instance->levelData().resources);
+    });
+}
+
 }  // namespace
 
 void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) {
@@ -134,11 +146,15 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
     SceneObject& root = kit::AddArea(canvas, "Buttons", At(Vec2(0), Vec2(0)));
     fields._canvas = canvas.Get<Canvas>();
     fields._canvasRoot = root.Get<UiRect>();
+    SceneObject& offers = kit::AddArea(root, "Offers", At(Vec2(0), Vec2(0)));
+    offers.Add<OfferGroup>();
 
     const std::vector<std::string> icons = ProductionIcons(fields);
-    AddConstructionPanel(root, !icons.empty(), fields);
+    AddConstructionPanel(offers, !icons.empty(), fields);
     for (int index = 0; const std::string& icon : icons) {
-        fields._productionButtons.emplace_back(AddProductionButton(root, fields._type, index++, icon));
+        ProductionButtonController& button = AddProductionButton(offers, fields._type, index, icon);
+        PriceOnAppearing(building, *fields._buildingSettings, button, index++);
+        fields._productionButtons.emplace_back(button);
     }
 }
 

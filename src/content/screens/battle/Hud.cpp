@@ -5,6 +5,7 @@
 #include "content/kit/Sounds.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/battle/DefeatScreens.h"
+#include "content/screens/battle/OfferSpacing.h"
 #include "content/screens/battle/VictoryScreen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
@@ -116,10 +117,12 @@ SceneObject& AddLoader(SceneObject& canvas) {
 }  // namespace
 
 void AddHud(SceneObject& root, const Catalog& catalog, GameControllerFields& fields) {
-    fields._joystick = AddJoystick(kit::AddCanvas(root, "Field", kit::Layer::Field));
+    SceneObject& field = kit::AddCanvas(root, "Field", kit::Layer::Field);
+    // Health bars lie beneath the buildings' buttons and prices, which give way to the hero's own.
+    fields._effectRoot = kit::AddArea(field, "Effects").Get<UiRect>();
+    field.Add<OfferSpacing>();
+    fields._joystick = AddJoystick(field);
     SceneObject& hud = kit::AddCanvas(root, "Hud", kit::Layer::Screen);
-    // Health bars lie over the buildings' buttons, which would hide the hero's just where he heals.
-    fields._effectRoot = kit::AddArea(hud, "Effects").Get<UiRect>();
     AddPanels(kit::AddSafeArea(hud), fields);
     AddPopUps(kit::AddCanvas(root, "PopUps", kit::Layer::PopUps), catalog, fields);
     fields._loader = AddLoader(kit::AddCanvas(root, "Loading", kit::Layer::Loading));

@@ -31,28 +31,34 @@ void FadeToward(CanvasGroup& group, float alpha) {
 
 }  // namespace
 
+OfferFader::OfferFader(OfferFaderFields fields) : OfferFaderFields(std::move(fields)) {
+    for (const Handle<Button>& button : _buttons)
+        _bodies.emplace_back(button->object().Find("Body")->Add<CanvasGroup>());
+}
+
 void OfferFader::OnFrame() {
     const auto shown = std::ranges::find_if(_buttons, [](const auto& button) { return button->object().active(); });
     if (shown == _buttons.end()) return;
     _secondsUntilCalm = HeroFights() ? kCalmSeconds : _secondsUntilCalm - Clock::current().deltaTime();
 
     const Look look = LookOf(**shown);
-    FadeToward(*_whole, look.whole);
+    FadeToward(*_bodies[static_cast<std::size_t>(shown - _buttons.begin())], look.button);
     FadeToward(*_price, look.price);
 }
 
 OfferFader::Look OfferFader::LookOf(const Button& button) const {
-    constexpr Look kFull{1, 1}, kPriceless{1, 0}, kSeeThrough{0.65f, 1}, kFaint{0.55f, 0}, kAllButGone{0.3f, 0};
+    constexpr float kFull = 1, kSeeThrough = 0.65f, kFaint = 0.5f, kAllButGone = 0.3f;
     const Vec2 screen = Screen::current().size() / Canvas::scale();
     const Vec2 place = Vec2(object().position()) / Canvas::scale();
-    if (place.y > screen.y - kHudDepth) return kAllButGone;
+    if (place.y > screen.y - kHudDepth) return {kAllButGone, kAllButGone};
 
     const float distance = glm::distance(place, screen / 2.0f + kHeroChest);
     const bool calm = _secondsUntilCalm <= 0;
-    if (!calm && distance < kInTheFight) return button.interactable() ? kSeeThrough : kAllButGone;
-    if (distance < kOverHero) return kSeeThrough;
-    if (button.interactable() || (calm && (distance < kNear || &button == _plotButton.get()))) return kFull;
-    return _progress && _progress->fillAmount() > 0 ? kPriceless : kFaint;
+    const auto priced = [](float button) { return Look{button, 1}; };
+    if (!calm && distance < kInTheFight) return priced(button.interactable() ? kSeeThrough : kAllButGone);
+    if (distance < kOverHero) return priced(kSeeThrough);
+    if (button.interactable() || (calm && (distance < kNear || &button == _plotButton.get()))) return priced(kFull);
+    return priced(_progress && _progress->fillAmount() > 0 ? kFull : kFaint);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
-// Keeps a stronghold's many buttons from hiding it. What can be bought now shows in full, with its price. What cannot
-// is faint, until the hero walks up to it between fights. Whatever covers the hero, his fight or the HUD gives way.
+// Keeps a stronghold's many buttons from hiding it. What can be bought now shows in full. What cannot is faint, until
+// the hero walks up to it between fights, and so is whatever lies over the hero or his fight. A price stays legible
+// whenever its button shows; both give way only where the heads-up display lies over them.
 #pragma once
 
 #include <vector>
@@ -14,7 +15,6 @@ namespace content {
 struct OfferFaderFields {
     // Those that share the place and the price; at most one shows at a time.
     std::vector<Handle<Button>> _buttons;
-    Handle<CanvasGroup> _whole;
     Handle<CanvasGroup> _price;
     // One of the buttons, which between fights shows in full from any distance. May be absent.
     Handle<Button> _plotButton{};
@@ -24,17 +24,19 @@ struct OfferFaderFields {
 
 class OfferFader : public Component, private OfferFaderFields {
 public:
-    explicit OfferFader(OfferFaderFields fields) : OfferFaderFields(std::move(fields)) {}
+    explicit OfferFader(OfferFaderFields fields);
 
 private:
     void OnFrame() override;
 
     struct Look {
-        float whole;
+        float button;
         float price;
     };
     Look LookOf(const Button& button) const;
 
+    // Each button's body, which fades without its price.
+    std::vector<Handle<CanvasGroup>> _bodies;
     float _secondsUntilCalm = 0;
 };
 

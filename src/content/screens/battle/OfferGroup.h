@@ -1,0 +1,26 @@
+// The buttons and prices that float over one building, moved as one when `OfferSpacing` makes room for them.
+#pragma once
+
+#include <optional>
+
+#include "content/Prelude.h"
+#include "engine/scene/Component.h"
+
+namespace content {
+
+class OfferGroup : public Component {
+public:
+    // The part of the screen that what shows covers, where it would lie if it had not been moved; none if nothing
+    // shows.
+    std::optional<Rect> PlaceWithoutShift() const;
+    // Moves by at most `step` toward `shift`, both in pixels.
+    void MoveToward(Vec2 shift, float step);
+
+private:
+    // Joins the level's spacing, which is made before the buildings are loaded.
+    void OnWake() override;
+
+    Vec2 _shift{0};  // In canvas units.
+};
+
+}  // namespace content

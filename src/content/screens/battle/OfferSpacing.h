@@ -1,0 +1,24 @@
+// Keeps the offers of neighbouring buildings from lying over one another, and all of them off the hero's health bar,
+// which the player watches most where the hero heals beside the castle. Where two would meet, both are moved apart by
+// as little as it takes, along whichever way takes less; a moved group glides to its new place.
+#pragma once
+
+#include <vector>
+
+#include "content/Prelude.h"
+#include "content/screens/battle/OfferGroup.h"
+#include "engine/scene/Component.h"
+
+namespace content {
+
+class OfferSpacing : public Component {
+public:
+    void Add(OfferGroup& group) { _groups.emplace_back(&group); }
+
+private:
+    void OnFrame() override;
+
+    std::vector<Handle<OfferGroup>> _groups;
+};
+
+}  // namespace content
