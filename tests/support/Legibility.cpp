@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <limits>
 #include <unordered_map>
 
 #include "content/kit/Style.h"
@@ -16,6 +17,7 @@
 #include "game/controllers/hud/CostController.h"
 #include "game/controllers/hud/HealthBarController.h"
 #include "game/controllers/hud/ProductionButtonController.h"
+#include "game/managers/TutorialManager.h"
 #include "game/utils/ShownObjects.h"
 #include "support/player/Battlefield.h"
 
@@ -153,17 +155,31 @@ public:
     }
 
 private:
-    // Where the heads-up display is, a building's offer cannot be read, and need not show.
+    // Where the heads-up display is, a building's offer cannot be read, and need not show. Its panels at the top make
+    // a strip across the screen, down to the lowest of them.
     void FindHud() {
-        const float screenArea = Screen::current().size().x * Screen::current().size().y;
+        const Vec2 screen = Screen::current().size();
+        const float screenArea = screen.x * screen.y;
         for (const SceneObject* object : _painting.drawn()) {
             const Painting::Mark& mark = *_painting.Find(*object);
             const bool overlay = mark.layer >= static_cast<int>(content::kit::Layer::Screen) &&
                                  mark.layer < static_cast<int>(content::kit::Layer::PopUps);
             const Rect rect = RectOf(*object);
             if (!overlay || mark.alpha < kSeen || !object->Get<Graphic>()) continue;
-            if (rect.width * rect.height < screenArea / 2) _hud.push_back(rect);
+            if (rect.width * rect.height >= screenArea / 2) continue;
+            if (rect.center().y > screen.y / 2) {
+                _topStrip = std::min(_topStrip, rect.y);
+            } else {
+                _hud.push_back(rect);
+            }
         }
+    }
+
+    // The first level keeps some build buttons back, with the panel that holds them, until their lesson comes.
+    static bool IsHeldBackByTheTutorial(const Offer& offer) {
+        const Handle<SceneObject> panel = offer.button->parent();
+        return TutorialManager::instance && TutorialManager::instance->object().activeInScene() && panel &&
+               !panel->active();
     }
 
     bool OnThePlayfield(const Offer& offer) const {
@@ -171,7 +187,7 @@ private:
         for (const SceneObject* part : {offer.button, offer.price}) {
             if (!part) continue;
             const Rect rect = RectOf(*part);
-            if (!screen.Contains(rect.min()) || !screen.Contains(rect.max())) return false;
+            if (!screen.Contains(rect.min()) || !screen.Contains(rect.max()) || rect.max().y > _topStrip) return false;
             for (const Rect& hud : _hud) {
                 if (OverlapArea(rect, hud) > 0) return false;
             }
@@ -180,7 +196,7 @@ private:
     }
 
     void Check(const Offer& offer) {
-        if (!OnThePlayfield(offer)) return;
+        if (!OnThePlayfield(offer) || IsHeldBackByTheTutorial(offer)) return;
         ++_glance.pricesChecked;
         if (!_painting.Shows(*offer.button)) return Hidden(offer, "does not show");
         if (!offer.price || !_painting.Shows(*offer.price)) return Hidden(offer, "shows no price");
@@ -244,6 +260,7 @@ private:
     Glance& _glance;
     Painting _painting;
     std::vector<Rect> _hud;
+    float _topStrip = std::numeric_limits<float>::infinity();
 };
 
 int Difference(const Pixel& a, const Pixel& b) {

@@ -14,7 +14,7 @@ using namespace support;
 
 constexpr float kSmallestLegible = 16;
 constexpr int kLegibleFrom = 540;
-// What of a finding is told, so that one fault does not flood the log.
+// How many findings of a level are told, so that one fault does not flood the log.
 constexpr int kToldFindings = 12;
 // The level's closing pop-up is looked at too.
 constexpr float kEndingSeconds = 3;
@@ -72,6 +72,7 @@ void PlayLevel(const Options& options, int level, Tally& tally) {
     game.StartLevel(levelId);
 
     const Tally before = tally;
+    tally.told = 0;
     AutoPlayer player(game);
     const double end = options.seconds > 0 ? Clock::current().time() + options.seconds : 1e9;
     double nextLook = Clock::current().time() + 1;
