@@ -32,6 +32,9 @@ endforeach()
 # The tour reaches every screen and pop-up by touch, and draws it.
 add_test(NAME Playtest.EveryScreenCanBeReachedAndDrawn COMMAND playtest shots shots --size 270x600 --language de)
 
+# Prices show and stay clear, and the hero can be found, in a minute of two levels as they are drawn.
+add_test(NAME Playtest.TheBattleReadsAtAGlance COMMAND playtest legibility --levels 1 10 --seconds 60)
+
 # The auto-player wins every level, doing nothing wins none, and an endless run is neither short nor endless.
 add_test(NAME Playtest.TheCampaignCanBeWon COMMAND playtest campaign --seed 1)
 add_test(NAME Playtest.NoLevelWinsItself COMMAND playtest campaign --idle)
