@@ -75,8 +75,6 @@ void AddPanels(SceneObject& screen, GameControllerFields& fields) {
 
     fields._bannerToggle = kit::AddToggle(screen, "BannerToggle", At(Anchor::BottomRight, {-125, 145}, Vec2(160)),
                                           {.tone = kit::kReward, .icon = "banner"});
-    // The arrows keep clear of the panels at the top, and pass over every button.
-    fields._enemyTrackArrowsRoot = kit::AddArea(screen, "EnemyArrows", Inset(44, 44, 44, 270)).Get<UiRect>();
 }
 
 // The button lies over the level-end pop-ups, so that the main menu can be reached from every one of them. One pop-up
@@ -121,6 +119,9 @@ void AddHud(SceneObject& root, const Catalog& catalog, GameControllerFields& fie
     // Health bars lie beneath the buildings' buttons and prices, which give way to the hero's own.
     fields._effectRoot = kit::AddArea(field, "Effects").Get<UiRect>();
     field.Add<OfferSpacing>();
+    // The arrows keep clear of the panels at the top, and pass beneath the buildings' offers.
+    fields._enemyTrackArrowsRoot =
+        kit::AddArea(kit::AddSafeArea(field), "EnemyArrows", Inset(44, 44, 44, 270)).Get<UiRect>();
     fields._joystick = AddJoystick(field);
     SceneObject& hud = kit::AddCanvas(root, "Hud", kit::Layer::Screen);
     AddPanels(kit::AddSafeArea(hud), fields);
