@@ -10,11 +10,16 @@
 namespace engine {
 namespace {
 
-// A tall phone sees more above and below than a 9:16 one, rather than less at the sides.
+// The screen's short side sees what a 9:16 phone sees across, so that a landscape window frames the stronghold by its
+// height as a phone does by its width. Past 9:20 either way, the long side keeps what 9:20 shows and the short one sees
+// less.
 float HalfHeightAtUnitDepth(const Lens& lens, float aspect) {
     constexpr float kDesignAspect = 9.0f / 16;
-    constexpr float kTallestAspect = 9.0f / 20;
-    return std::tan(Radians(lens.fieldOfView) / 2) * kDesignAspect / std::clamp(aspect, kTallestAspect, kDesignAspect);
+    constexpr float kLongestRatio = 20.0f / 9;
+    const float longOverShort = std::max(aspect, 1 / aspect);
+    const float acrossShortSide =
+        std::tan(Radians(lens.fieldOfView) / 2) * kDesignAspect * std::min(1.0f, kLongestRatio / longOverShort);
+    return aspect < 1 ? acrossShortSide / aspect : acrossShortSide;
 }
 
 }  // namespace
@@ -24,9 +29,13 @@ Handle<Camera> Camera::main() {
     return cameras.empty() ? Handle<Camera>() : cameras.back();
 }
 
+float Camera::FieldOfView(const Lens& lens, float aspect) {
+    return 2 * Degrees(std::atan(HalfHeightAtUnitDepth(lens, aspect)));
+}
+
 Viewpoint Camera::viewpoint() const {
     Lens lens = _lens;
-    lens.fieldOfView = 2 * Degrees(std::atan(HalfHeightAtUnitDepth(_lens, aspect())));
+    lens.fieldOfView = FieldOfView(_lens, aspect());
     return {object().position(), object().rotation(), lens};
 }
 

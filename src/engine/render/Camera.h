@@ -13,6 +13,9 @@ public:
     // The active camera that became so last; none in a scene without one.
     static Handle<Camera> main();
 
+    // The vertical field of view with which a lens shows the world on a screen of this aspect.
+    static float FieldOfView(const Lens& lens, float aspect);
+
     Viewpoint viewpoint() const;
     int pixelWidth() const;
     int pixelHeight() const;

@@ -4,6 +4,7 @@
 
 #include "content/levels/Planter.h"
 #include "content/levels/WalkableGround.h"
+#include "engine/render/Camera.h"
 #include "support/ShippedContent.h"
 
 namespace content {
@@ -59,11 +60,13 @@ TEST_F(LandscapeTest, NothingTallStandsWhereUnitsWalk) {
     });
 }
 
+// The camera sees most in depth on a 9:20 phone, and most across on a 20:9 window.
 TEST_F(LandscapeTest, NeitherAWideWindowNorATallPhoneSeesTheEdgeOfTheWorld) {
     ForOneLevelOfEachMap([&](const LevelLayout& level, const Terrain& terrain) {
         EXPECT_NO_THROW(BuildLandscape(catalog.art, level));
-        for (const auto& [aspect, fieldOfView] : {std::pair{16.0f / 9, 40.0f}, {9.0f / 20, 49.0f}}) {
-            const Viewpoint camera = Viewpoint::LookingAt(catalog.rendering.cameraPosition, Vec3(0), fieldOfView);
+        for (const float aspect : {9.0f / 20, 16.0f / 9, 20.0f / 9}) {
+            const Viewpoint camera =
+                Viewpoint::LookingAt(catalog.rendering.cameraPosition, Vec3(0), Camera::FieldOfView({}, aspect));
             for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
                 const Vec3 ray = camera.RayThrough(corner, aspect);
                 const Vec2 seen = OnGround(camera.position - ray * (camera.position.y / ray.y));
