@@ -1,7 +1,6 @@
 #include "content/kit/Elements.h"
 
 #include "engine/localization/Localization.h"
-#include "engine/ui/Canvas.h"
 #include "game/effects/SafeArea.h"
 
 namespace content::kit {
@@ -21,8 +20,8 @@ Image& AddShape(SceneObject& parent, std::string name, const Placement& place, C
 
 }  // namespace
 
-SceneObject& AddCanvas(SceneObject& parent, std::string name, Layer layer) {
-    return parent.AddChild(std::move(name)).Add<Canvas>(static_cast<int>(layer)).object();
+SceneObject& AddCanvas(SceneObject& parent, std::string name, Layer layer, CanvasFit fit) {
+    return parent.AddChild(std::move(name)).Add<Canvas>(static_cast<int>(layer), fit).object();
 }
 
 SceneObject& AddArea(SceneObject& parent, std::string name, const Placement& place, bool active) {

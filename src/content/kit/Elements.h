@@ -5,6 +5,7 @@
 
 #include "content/kit/Icons.h"
 #include "content/kit/Style.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -12,7 +13,9 @@
 
 namespace content::kit {
 
-SceneObject& AddCanvas(SceneObject& parent, std::string name, Layer layer);
+// Unless told otherwise, it turns with a landscape screen, as the camera's framing does; what needs the design's whole
+// height stays upright.
+SceneObject& AddCanvas(SceneObject& parent, std::string name, Layer layer, CanvasFit fit = CanvasFit::World);
 // An empty rectangle.
 SceneObject& AddArea(SceneObject& parent, std::string name, const Placement& place = kWholeParent, bool active = true);
 // The part of a canvas that no notch covers.

@@ -1,16 +1,42 @@
 #include "content/kit/PopUp.h"
 
 #include "content/kit/Appearance.h"
+#include "engine/core/Screen.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace content::kit {
 namespace {
 
+// A panel is laid out for the design's height. A canvas turned with a landscape screen is shorter, and there the panel,
+// with whatever stands out from its edges, shrinks about its pivot until it fits.
+float FitScale(const SceneObject& panel) {
+    constexpr float kMargin = 24;
+    const UiRect& rect = *panel.Get<UiRect>();
+    Rect reach = rect.rect();
+    for (const SceneObject* child : panel.children()) {
+        const auto part = child->Get<UiRect>();
+        if (!child->active() || !part) continue;
+        const Vec2 at(child->localPosition());
+        reach = Rect::Between(glm::min(reach.min(), at + part->rect().min()),
+                              glm::max(reach.max(), at + part->rect().max()));
+    }
+    const Rect room = panel.parent()->Get<UiRect>()->rect();
+    const Vec2 pivot(panel.localPosition());
+    const Vec2 above = (room.max() - kMargin - pivot) / glm::max(reach.max(), Vec2(1));
+    const Vec2 below = (pivot - room.min() - kMargin) / glm::max(-reach.min(), Vec2(1));
+    return std::min({1.0f, above.x, above.y, below.x, below.y});
+}
+
 // In real time, since most pop-ups appear while the game's clock stands still.
 void SpringUpWhenShown(SceneObject& panel) {
-    panel.Add<Appearance>().shown.Bind([&panel] {
-        panel.setLocalScale(Vec3(0.86f));
-        TweenScale(panel, Vec3(1), 0.22f).SetEase(Ease::OutBack).InRealTime();
+    Appearance& appearance = panel.Add<Appearance>();
+    appearance.shown.Bind([&panel] {
+        const float fit = FitScale(panel);
+        panel.setLocalScale(Vec3(0.86f * fit));
+        TweenScale(panel, Vec3(fit), 0.22f).SetEase(Ease::OutBack).InRealTime();
+    });
+    Screen::current().resized.Add(appearance, [&panel] {
+        if (panel.activeInScene()) panel.setLocalScale(Vec3(FitScale(panel)));
     });
 }
 

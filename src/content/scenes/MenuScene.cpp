@@ -44,8 +44,10 @@ void BuildMenuScene(SceneObject& root, const Catalog& catalog) {
     AddRewardSound(root, catalog);
     AudioSource& click = AddSound(root, catalog.Sound("click"), 0.7f);
 
-    SceneObject& screens = AddCanvas(root, "Screens", Layer::Screen);
-    SceneObject& popUps = AddCanvas(root, "PopUps", Layer::PopUps);
+    // The menu's screens take the design's whole height, so they stand upright on a landscape screen, and so do the
+    // pop-ups over them, which keep the wallet above them in view.
+    SceneObject& screens = AddCanvas(root, "Screens", Layer::Screen, CanvasFit::Whole);
+    SceneObject& popUps = AddCanvas(root, "PopUps", Layer::PopUps, CanvasFit::Whole);
     SceneObject& shops = AddArea(popUps, "Shops");
     // The wallet stays in view over the pop-ups that change it.
     CurrencyInfoController& wallet = AddWallet(AddSafeArea(popUps));

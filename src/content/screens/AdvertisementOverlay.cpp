@@ -35,7 +35,8 @@ void AddPoster(SceneObject& card) {
 
 void AdvertisementOverlay::OnWake() {
     object().KeepAcrossScenes();
-    _canvas = AddCanvas(object(), "Canvas", Layer::Services);
+    // The advertisement and the dialogs take the design's whole height.
+    _canvas = AddCanvas(object(), "Canvas", Layer::Services, CanvasFit::Whole);
     BuildCard();
     Ads().showingBegan.Add(*this, &AdvertisementOverlay::UpdateCard);
 }

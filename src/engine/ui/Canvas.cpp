@@ -5,9 +5,11 @@
 
 namespace engine {
 
-float Canvas::scale() {
-    const Vec2 fit = Screen::current().size() / kDesignSize;
-    return std::min(fit.x, fit.y);
+float Canvas::scale(CanvasFit fit) {
+    const Vec2 screen = Screen::current().size();
+    if (fit == CanvasFit::World) return std::min(screen.x, screen.y) / kDesignSize.x;
+    const Vec2 whole = screen / kDesignSize;
+    return std::min(whole.x, whole.y);
 }
 
 void Canvas::OnAttach() {
@@ -20,8 +22,9 @@ void Canvas::OnAttach() {
 void Canvas::CoverScreen() {
     const Vec2 screen = Screen::current().size();
     const Handle<SceneObject> parent = object().parent();
-    _rect->setSize(screen / scale());
-    object().setLocalScale(Vec3(scale()) / (parent ? parent->scale() : Vec3(1)));
+    const float pixelsPerUnit = scale(_fit);
+    _rect->setSize(screen / pixelsPerUnit);
+    object().setLocalScale(Vec3(pixelsPerUnit) / (parent ? parent->scale() : Vec3(1)));
     object().setRotation(kNoRotation);
     object().setPosition(Vec3(screen / 2.0f, 0));
 }

@@ -74,10 +74,11 @@ protected:
     Pixel OnScreen(Vec2 point) const { return _picture.At(int(point.x), _picture.height() - 1 - int(point.y)); }
     Pixel InWorld(Vec3 point) const { return OnScreen(Camera::main()->WorldToScreenPoint(point)); }
 
+    // Over every pixel that the area touches.
     int CountPixels(Rect area, Pixel color) const {
         int count = 0;
-        for (int y = 0; y < int(area.height); ++y) {
-            for (int x = 0; x < int(area.width); ++x) count += OnScreen(area.min() + Vec2(x, y)) == color;
+        for (int y = FloorToInt(area.y); y < CeilToInt(area.max().y); ++y) {
+            for (int x = FloorToInt(area.x); x < CeilToInt(area.max().x); ++x) count += OnScreen(Vec2(x, y)) == color;
         }
         return count;
     }

@@ -44,5 +44,25 @@ TEST_F(DrawListTest, NoLetterGoesMissingWhenResizingHasFilledTheAtlas) {
     }
 }
 
+TEST_F(DrawListTest, TheSmallestLettersAreMeasuredAsTheyShowOnEachCanvas) {
+    Screen::current().Resize(1280, 720);
+    AddText({600, 200}, {._text = "World", ._size = 60});
+    SceneObject& upright = Scene::current().Create("Upright").Add<Canvas>(1, CanvasFit::Whole).object();
+    Text& shrunk = upright.AddChild("Text")
+                       .Add<UiRect>(At(Vec2(0), {600, 200}))
+                       .object()
+                       .Add<Text>(TextFields{._text = "Whole", ._size = 60});
+    list.Rebuild();
+    EXPECT_NEAR(list.smallestLetterSize(), 60 * 0.375f, 0.01f);
+
+    shrunk.object().setLocalScale(Vec3(0.5f));
+    list.Rebuild();
+    EXPECT_NEAR(list.smallestLetterSize(), 60 * 0.375f / 2, 0.01f);
+
+    shrunk.object().SetActive(false);
+    list.Rebuild();
+    EXPECT_NEAR(list.smallestLetterSize(), 60 * 720 / 1080.0f, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -52,12 +52,21 @@ TEST_F(WidgetTest, ACanvasCoversTheScreenFromAnywhereInTheSceneAndFollowsAResize
     building.setPosition({12, 3, -40});
     building.setRotation(Yaw(180));
     SceneObject& floating = building.AddChild("Canvas").Add<Canvas>().object();
-    UiRect& corner = AddRect(AddRect(floating, Inset(20)).object(), At(Anchor::TopRight, {-80, -60}, {100, 40}));
+    SceneObject& upright = Scene::current().Create("Upright").Add<Canvas>(0, CanvasFit::Whole).object();
+    const auto addCorner = [](SceneObject& canvas) -> UiRect& {
+        return AddRect(AddRect(canvas, Inset(20)).object(), At(Anchor::TopRight, {-80, -60}, {100, 40}));
+    };
+    UiRect& corner = addCorner(floating);
+    UiRect& uprightCorner = addCorner(upright);
     EXPECT_THAT(corner.object().position(), IsAt(Vec2(490, 920)));
+    EXPECT_THAT(uprightCorner.object().position(), IsAt(Vec2(490, 920)));
 
+    // A landscape screen turns the design with it, 1080 units high; or else it fits the whole design, 1920 high.
     Screen::current().Resize(1280, 720);
-    EXPECT_THAT(corner.object().position(), IsAt(Vec2(1280 - 37.5f, 720 - 30)));
-    EXPECT_THAT(corner.screenRect().size(), IsAt(Vec2(37.5f, 15)));
+    EXPECT_THAT(corner.object().position(), IsAt(Vec2(1280 - 100 / 1.5f, 720 - 80 / 1.5f)));
+    EXPECT_THAT(corner.screenRect().size(), IsAt(Vec2(100, 40) / 1.5f));
+    EXPECT_THAT(uprightCorner.object().position(), IsAt(Vec2(1280 - 37.5f, 720 - 30)));
+    EXPECT_THAT(uprightCorner.screenRect().size(), IsAt(Vec2(37.5f, 15)));
 }
 
 TEST_F(WidgetTest, ALooseWidgetTakesItsDesignedSizeWhenPutOnACanvas) {

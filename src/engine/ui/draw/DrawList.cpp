@@ -45,10 +45,11 @@ void DrawList::Rebuild() {
 void DrawList::Collect() {
     _vertices.clear();
     _batches.clear();
-    _canvasScale = Canvas::scale();
     _smallestLetterSize = std::numeric_limits<float>::infinity();
     for (const Handle<Canvas>& canvas : Ui::current().canvases()) {
-        if (canvas) Visit(canvas->object(), {.clip = Screen::current().bounds()});
+        if (!canvas) continue;
+        _canvasScale = Canvas::scale(canvas->fit());
+        Visit(canvas->object(), {.clip = Screen::current().bounds()});
     }
 }
 
@@ -143,8 +144,11 @@ void DrawList::AddPart(const Picture& picture, const Quad& corners, bool plain) 
 }
 
 void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float outline) {
+    // Rasterised at the canvas's scale, like an icon, but counted at the size that shows, which a panel shrunk to fit
+    // its canvas makes smaller.
     const float onScreen = layout.size * _canvasScale;
-    if (color.a > 0 && !layout.letters.empty()) _smallestLetterSize = std::min(_smallestLetterSize, onScreen);
+    if (color.a > 0 && !layout.letters.empty())
+        _smallestLetterSize = std::min(_smallestLetterSize, layout.size * _pixelsPerUnit);
     const float wanted = std::max(onScreen, std::min(2 * onScreen, kCrispLetterSize));
     const int size = std::max(1, RoundToInt(std::min(wanted, kLargestLetterSize)));
     const int grown = CeilToInt(outline * static_cast<float>(size));
