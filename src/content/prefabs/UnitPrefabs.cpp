@@ -15,7 +15,9 @@ namespace content {
 namespace {
 
 constexpr float kFootfallVolume = 0.15f;
-constexpr Color kHiddenHeroColor = Color::Hex(0xffe08a);
+// Wherever he is hidden, the hero shows as a bright figure ringed in ink, through which what hides him can be seen.
+constexpr Color kHiddenHeroFill = Color::Hex(0xffc21a, 0.6f);
+constexpr Color kHiddenHeroOutline = Color::Hex(0x23283f, 0.9f);
 
 // Both start disabled: the unit is switched to one or the other once it has been set up.
 void AddNavigation(SceneObject& root, const UnitSettings& unit) {
@@ -37,7 +39,7 @@ Prefab UnitPrefab(const Catalog& catalog, const UnitSettings& unit) {
         auto& renderer = figure.Add<ModelRenderer>(catalog.ModelOf(unit));
         auto& animation = root.Add<AnimationController>(renderer, graph);
         if (isHero) PlayAtMarker(animation, kFootfall, catalog.Sound("step"), kFootfallVolume);
-        if (isHero) renderer.ShowWhenHidden(kHiddenHeroColor);
+        if (isHero) renderer.ShowWhenHidden(kHiddenHeroFill, kHiddenHeroOutline);
     };
 }
 

@@ -13,8 +13,11 @@ enum class Shading {
     Water,
     // Glowing, under a drifting crust that thickens toward the shore. Alpha is depth, as for water.
     Lava,
-    // The material's colour alone, and only where something else is in front.
+    // The material's colour alone, and only where something else is in front and no sought surface is the nearest.
+    // A pixel takes the first of these that reaches it, and no other.
     Hidden,
+    // The same, but drawn after every `Hidden` surface, so that it can ring them.
+    HiddenOutline,
 };
 
 struct Material {
@@ -25,6 +28,8 @@ struct Material {
     bool translucent = false;
     bool doubleSided = false;
     bool castsShadow = true;
+    // Where it is the nearest surface, hidden ones leave the picture alone.
+    bool sought = false;
 };
 
 }  // namespace engine

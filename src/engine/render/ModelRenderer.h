@@ -1,6 +1,8 @@
 // Shows a model at its object, in the pose of the object's animation controller if it has one.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -23,8 +25,9 @@ public:
     void SetTextureOffset(int slot, Vec2 offset) { OwnMaterial(slot).textureOffset = offset; }
 
     void setTint(Color tint) { _tint = tint; }
-    // Where a building or a tree hides the model, its shape shows in this colour.
-    void ShowWhenHidden(Color color);
+    // Wherever something hides the model, its shape shows filled with one colour and ringed with the other. Both are
+    // drawn once over what hides it, so their alpha is how much of that they cover.
+    void ShowWhenHidden(Color fill, Color outline);
     void setAnimation(Handle<AnimationController> animation) { _animation = animation; }
 
     void AddTo(View& view) const override;
@@ -37,8 +40,8 @@ private:
     ModelRef _model;
     // Empty until one is changed, so that renderers of one model are drawn together.
     std::vector<Material> _materials;
-    // Empty for a model that may be hidden.
-    std::vector<Material> _hiddenMaterials;
+    // The fill and the outline, for a model that may be hidden.
+    std::optional<std::array<Material, 2>> _silhouette;
     Color _tint = kWhite;
     Handle<AnimationController> _animation;
 };

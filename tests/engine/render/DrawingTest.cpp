@@ -151,15 +151,52 @@ TEST_F(DrawingTest, ShadowsOfSceneryStayAndThoseOfModelsFollowWhileTheCameraTrav
     }
 }
 
-TEST_F(DrawingTest, MarkedModelShowsThroughWhatHidesIt) {
-    const Vec3 cube(0, 1, 0);
-    Place(Cube(kRed), cube, 1).ShowWhenHidden(kBlue);
-    Draw();
-    EXPECT_THAT(InWorld(cube), IsRed());
+TEST_F(DrawingTest, MarkedModelShowsAsOneRingedFigureThroughWhatHidesItAndNeverOverItself) {
+    // Two cubes of one model, the second behind the first and reaching out beside it.
+    auto pair = std::make_shared<Model>();
+    pair->nodes = {{.name = "Front"}, {.name = "Back"}};
+    pair->restPose = {NodePose{}, NodePose{.position = {0.6f, 0, 1}}};
+    pair->parts = {{.mesh = shapes::Cube()}, {.mesh = shapes::Cube(), .node = 1}};
+    pair->materials = {{.color = kRed}};
+    const Vec3 front(0, 1, 0);
+    Place(pair, front, 2).ShowWhenHidden({0, 0, 1, 0.5f}, {0, 0, 0, 1});
 
-    Place(Cube(kWhite), Lerp(cube, Camera::main()->object().position(), 0.1f));
+    // From the middle of the front cube along the screen, leftward or up onto the top of the back one.
+    const Vec2 middle(Camera::main()->WorldToScreenPoint(front));
+    const auto walk = [&](Vec2 step) {
+        std::vector<Pixel> pixels;
+        for (Vec2 point = middle; pixels.size() < 80; point += step) pixels.push_back(OnScreen(point));
+        return pixels;
+    };
+    const Vec2 left(-1, 0),
+        onBack = glm::normalize(Vec2(Camera::main()->WorldToScreenPoint(front + Vec3(1.2f, 0, 2))) - middle);
+
+    // In plain sight, neither its fill nor its outline shows: not over the front cube, where the back one lies behind
+    // it, nor around the model.
     Draw();
-    EXPECT_THAT(InWorld(cube), IsBlue());
+    for (const Vec2& step : {left, onBack}) {
+        EXPECT_TRUE(std::ranges::all_of(walk(step),
+                                        [](const Pixel& pixel) { return std::max(pixel.r, pixel.g) > pixel.b + 40; }))
+            << "stepping by " << step.x << ", " << step.y;
+    }
+
+    // Behind a wall that shows nothing but its colour, it is one even half-blue fill, where its cubes overlap too,
+    // ringed in black on the wall.
+    const auto wall = Model::FromMeshes({shapes::Cube()}, {.color = kWhite, .shading = Shading::Unlit});
+    Place(wall, Lerp(front, Camera::main()->object().position(), 0.15f), 8);
+    Draw();
+    const auto near = [](int r, int g, int b) {
+        return [=](const Pixel& pixel) {
+            return std::max({std::abs(pixel.r - r), std::abs(pixel.g - g), std::abs(pixel.b - b)}) <= 3;
+        };
+    };
+    for (const Vec2& step : {left, onBack}) {
+        const std::vector<Pixel> pixels = walk(step);
+        const auto ring = std::ranges::find_if_not(pixels, near(128, 128, 255));
+        ASSERT_GE(ring - pixels.begin(), 10) << "stepping by " << step.x << ", " << step.y;
+        EXPECT_GE(std::count_if(ring, ring + 6, near(0, 0, 0)), 1);
+        EXPECT_TRUE(std::all_of(ring + 6, pixels.end(), near(255, 255, 255)));
+    }
 }
 
 TEST_F(DrawingTest, TextureOffsetPicksACellForOneRendererOnly) {

@@ -30,7 +30,7 @@ RenderTarget::RenderTarget(int width, int height, bool smoothed)
     };
 
     glBindFramebuffer(GL_FRAMEBUFFER, _drawing.id());
-    attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(_depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (smoothed) {
         attach(_samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
         glBindFramebuffer(GL_FRAMEBUFFER, _resolved.emplace().id());

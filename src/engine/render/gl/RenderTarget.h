@@ -1,4 +1,4 @@
-// A texture that can be drawn into, with a depth buffer and, if asked for, smoothed edges.
+// A texture that can be drawn into, with depth and stencil buffers and, if asked for, smoothed edges.
 #pragma once
 
 #include <optional>

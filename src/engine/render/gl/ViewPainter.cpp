@@ -10,11 +10,19 @@ namespace {
 
 constexpr int kPictureUnit = 0;
 constexpr int kShadowUnit = 1;
+// What the stencil holds where a sought surface is the nearest so far, or a hidden one has been drawn.
+constexpr GLint kTaken = 1;
+
+bool IsHidden(const Material& material) {
+    return material.shading == Shading::Hidden || material.shading == Shading::HiddenOutline;
+}
 
 void ResetState() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -39,14 +47,17 @@ void ViewPainter::Paint(const View& view, const Surface& surface, FirstRow first
     surface.Bind();
     const Color background = view.lighting().background;
     glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     const bool flipped = firstRow == FirstRow::Top;
     glFrontFace(flipped ? GL_CCW : GL_CW);
+    glEnable(GL_STENCIL_TEST);
     DrawSurfaces(view, glm::scale(Mat4(1), Vec3(1, flipped ? -1 : 1, 1)) * view.projection());
 
     BindShadowMap(0);
     glBindVertexArray(0);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 }
@@ -70,7 +81,7 @@ const Program& ViewPainter::ProgramFor(const Material& material) {
     if (material.shading == Shading::Unlit) defines += "#define UNLIT\n";
     if (material.shading == Shading::Water) defines += "#define WATER\n";
     if (material.shading == Shading::Lava) defines += "#define UNLIT\n#define LAVA\n";
-    if (material.shading == Shading::Hidden) defines += "#define UNLIT\n#define PLAIN\n";
+    if (IsHidden(material)) defines += "#define UNLIT\n#define PLAIN\n";
     if (material.texture) defines += "#define TEXTURED\n";
     return _programs.try_emplace(variant, shaders::kSurfaceVertex, shaders::kSurfaceFragment, defines).first->second;
 }
@@ -99,7 +110,17 @@ void ViewPainter::SetMaterial(const Program& program, const Material& material) 
     SetEnabled(GL_CULL_FACE, !material.doubleSided);
     SetEnabled(GL_BLEND, material.translucent);
     glDepthMask(!material.translucent);
-    glDepthFunc(material.shading == Shading::Hidden ? GL_GREATER : GL_LEQUAL);
+    glDepthFunc(IsHidden(material) ? GL_GREATER : GL_LEQUAL);
+    // Opaque surfaces mark where a sought one is the nearest; a hidden one takes only an unmarked pixel, and marks it.
+    if (IsHidden(material)) {
+        glStencilFunc(GL_NOTEQUAL, kTaken, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else if (material.translucent) {
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else {
+        glStencilFunc(GL_ALWAYS, material.sought ? kTaken : 0, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
     if (!material.texture) return;
     glBindTexture(GL_TEXTURE_2D, _textures.Get(material.texture));
     program.Set("textureOffset", material.textureOffset);
