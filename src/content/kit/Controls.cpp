@@ -110,7 +110,7 @@ Dropdown& AddDropdown(SceneObject& parent, std::string name, const Placement& pl
 TextField& AddTextField(SceneObject& parent, std::string name, const Placement& place,
                         const std::string& placeholderKey, int characterLimit) {
     SceneObject& box = AddOutlinedBox(parent, std::move(name), place, kWhite, 28).object();
-    Label look{.size = 42, .color = kInk, .align = TextAlign::TopLeft, .wrap = true};
+    Label look{.size = 44, .color = kInk, .align = TextAlign::TopLeft, .wrap = true};
     Text& label = AddLabel(box, "Typed", Inset(30), look);
     look.key = placeholderKey;
     look.color = kInk.WithAlpha(0.4f);

@@ -93,9 +93,9 @@ Image& AddProgressBar(SceneObject& parent, std::string name, const Placement& pl
 }
 
 Text& AddBadge(SceneObject& parent, std::string name) {
-    const Placement corner = At(Anchor::TopRight, Vec2(-6), Vec2(62));
+    const Placement corner = At(Anchor::TopRight, Vec2(-6), Vec2(68));
     Image& disc = AddOutlinedBox(parent, std::move(name), corner, kDanger.face, Shape::kRound);
-    return AddLabel(disc.object(), "Count", Inset(8), {.size = 38});
+    return AddLabel(disc.object(), "Count", Inset(6), {.size = 44});
 }
 
 }  // namespace content::kit

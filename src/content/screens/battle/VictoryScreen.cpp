@@ -27,8 +27,10 @@ Image& AddLineStar(SceneObject& panel, int index) {
 }
 
 WinPopUpRewardController& AddRewardPanel(SceneObject& popUp) {
-    SceneObject& root = kit::AddArea(popUp, "WinReward", Inset(0, 0, 0, 200), false);
+    SceneObject& root = kit::AddArea(popUp, "WinReward", kWholeParent, false);
+    // Low enough to leave the stars above it room.
     SceneObject& panel = kit::AddTitledPanel(root, "Panel", {920, 720}, "win_title", kit::kConfirm);
+    panel.Get<UiRect>()->setAnchoredPosition({0, -100});
     const kit::Amount reward = kit::AddAmount(panel, "Reward", At(Anchor::Bottom, {0, 130}, {400, 124}), "coin");
     return root.Add<WinPopUpRewardController>(WinPopUpRewardControllerFields{
         ._stars = {kit::Icon("star_empty"), kit::Icon("star")},

@@ -28,7 +28,7 @@ void BuildFlagButton(SceneObject& root) {
     Button& preview = AddTouchArea(root, "Preview", picture);
     AddIcon(preview.object(), "eye", At(Anchor::BottomRight, {-20, 10}, Vec2(56)));
 
-    const Placement foot = At(Anchor::Bottom, {0, 62}, {188, 96});
+    const Placement foot = At(Anchor::Bottom, {0, 62}, {196, 96});
     Button& buy = AddButton(root, "Buy", foot, {.tone = kReward});
     Text& cost = AddPrice(buy, CurrencyType::Coin);
     SceneObject& price = *cost.object().parent();
@@ -36,9 +36,12 @@ void BuildFlagButton(SceneObject& root) {
     Image& diamond = coin.Clone();
     diamond.setSprite(Icon("diamond"));
 
+    Button& select = AddButton(root, "Select", foot, {.tone = kConfirm, .key = "menu_select", .textSize = 44});
+    CaptionOf(select).uiRect().setPlacement(Inset(10, 0, 10, 0));
+
     root.Add<FlagButtonController>(FlagButtonControllerFields{
         ._flagImage = flag,
-        ._selectButton = AddButton(root, "Select", foot, {.tone = kConfirm, .key = "menu_select", .textSize = 38}),
+        ._selectButton = select,
         ._buyButton = buy,
         ._selectedIcon = AddIcon(root, "check", At(Anchor::TopRight, {-30, -30}, Vec2(76))).object(),
         ._previewButton = preview,

@@ -21,11 +21,11 @@ ChapterRewardsCardController& AddCard(SceneObject& grid, int rewardId, CurrencyT
         ._lockIcon = AddIcon(card, "lock", foot).object(),
         ._borders = borders,
         ._canvasGroup = card.Add<CanvasGroup>(),
-        ._title = AddLabel(card, "Stars", At(Anchor::Top, {28, -48}, {140, 56}), {.size = 42, .color = kInk}),
+        ._title = AddLabel(card, "Stars", At(Anchor::Top, {28, -48}, {140, 56}), {.size = 44, .color = kInk}),
         ._rewardValue = AddLabel(card, "Amount", At({0, -34}, {240, 64}), {.size = 54, .color = kInk}),
         ._takenIcon = AddIcon(card, "check", foot).object(),
         ._takeButton = AddButton(card, fmt::format("TakeReward{}", rewardId), At(Anchor::Bottom, {0, 62}, {244, 92}),
-                                 {.tone = kConfirm, .key = "menu_take"}),
+                                 {.tone = kConfirm, .key = "menu_take", .textSize = 44}),
         ._takenCanvasGroupAlpha = 0.55f});
 }
 
@@ -38,7 +38,7 @@ void AddProgress(SceneObject& panel, ChapterRewardsControllerFields& fields) {
         const int stars = point * ChapterRewardsController::kStarsBetweenProgressPoints;
         const float x = kWidth * static_cast<float>(stars) / Campaign::kStarsInChapter;
         Image& mark = AddOutlinedBox(track, "Mark", At(Anchor::Left, {x, 0}, Vec2(76)), kWhite, Shape::kRound);
-        AddLabel(mark.object(), "Stars", kWholeParent, {.text = std::to_string(stars), .size = 36, .color = kInk});
+        AddLabel(mark.object(), "Stars", kWholeParent, {.text = std::to_string(stars), .size = 44, .color = kInk});
         fields._progressPoints[point] = mark;
     }
     AddIcon(track, "star", At(Anchor::Right, {0, 3}, Vec2(96)));

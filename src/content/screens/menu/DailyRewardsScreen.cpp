@@ -14,7 +14,7 @@ constexpr float kGap = 20;
 // Three to a row; the last card takes up the rest of the second.
 Placement PlaceOfCard(int day, bool last) {
     const Vec2 cell = kCardSize + kGap;
-    const Vec2 center = Vec2(0, -400) + cell * Vec2(day % 3 - 1, -(day / 3));
+    const Vec2 center = Vec2(0, -430) + cell * Vec2(day % 3 - 1, -(day / 3));
     const Vec2 extra(last ? cell.x : 0, 0);
     return At(Anchor::Top, center + extra / 2.0f, kCardSize + extra);
 }
@@ -34,8 +34,8 @@ Card AddCard(SceneObject& panel, int day, bool last, CurrencyType currency) {
 
     auto& controller = card.Add<DailyRewardsCardController>(DailyRewardsCardControllerFields{
         ._takeButton = AddButton(card, fmt::format("TakeDay{}", day), At(Anchor::Bottom, {0, 74}, {228, 96}),
-                                 {.tone = kConfirm, .key = "menu_take"}),
-        ._rewardText = AddLabel(card, "Amount", Across(Anchor::Center, -54, 56, 26), {.size = 42, .color = kInk}),
+                                 {.tone = kConfirm, .key = "menu_take", .textSize = 44}),
+        ._rewardText = AddLabel(card, "Amount", Across(Anchor::Center, -54, 56, 6), {.size = 44, .color = kInk}),
         ._takenChecker = AddIcon(card, "check", At(Anchor::Bottom, {0, 74}, Vec2(96))).object(),
         ._coloredImages = {frame}});
     return {controller, prize};
@@ -44,9 +44,9 @@ Card AddCard(SceneObject& panel, int day, bool last, CurrencyType currency) {
 }  // namespace
 
 DailyRewardsController& AddDailyRewards(SceneObject& parent, const Catalog& catalog) {
-    const PopUp popUp = AddMenuPopUp(parent, "DailyRewards", 1310, "menu_daily");
-    AddLabel(popUp.panel, "Hint", Across(Anchor::Top, -128, 64, 50),
-             {.key = "menu_daily_hint", .size = 42, .color = kInk});
+    const PopUp popUp = AddMenuPopUp(parent, "DailyRewards", 1340, "menu_daily");
+    AddLabel(popUp.panel, "Hint", Across(Anchor::Top, -140, 112, 50),
+             {.key = "menu_daily_hint", .size = 44, .color = kInk, .wrap = true});
 
     Button& doubleButton = AddButton(popUp.panel, "Double", At(Anchor::Bottom, {0, 136}, {600, 140}),
                                      {.tone = kReward, .icon = "video", .key = "menu_double"});

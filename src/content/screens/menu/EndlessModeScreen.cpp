@@ -20,9 +20,9 @@ EndlessModeRewardItemController& AddItem(SceneObject& ladder, const EndlessModeS
     SceneObject& plate = AddOutlinedBox(item, "Plate", At({side * 230, 0}, {310, 132}), kCard, 30).object();
     AddIcon(plate, IconOf(reward.currencyType), At(Anchor::Left, {70, 0}, Vec2(96)));
     AddIcon(plate, "clock", At({0, 31}, Vec2(40)));
-    AddLabel(plate, "Time", At({84, 31}, {116, 48}),
+    AddLabel(plate, "Time", At({88, 31}, {124, 48}),
              {.text = fmt::format("{}:{:02}", reward.time / 60, reward.time % 60),
-              .size = 38,
+              .size = 44,
               .color = kInk.WithAlpha(0.7f),
               .align = TextAlign::Left});
     AddLabel(plate, "Amount", At({62, -23}, {164, 64}),
@@ -51,7 +51,7 @@ void AddLadder(SceneObject& panel, EndlessModeRewardsControllerFields& fields) {
 EndlessModeRewardsController& AddEndlessModeScreen(SceneObject& parent, const Catalog& catalog) {
     SceneObject& screen = AddColumn(parent, "EndlessScreen", false);
     AddLabel(screen, "Title", At({0, 724}, {900, 120}), {.key = "menu_endless_title", .size = 92});
-    AddLabel(screen, "Hint", At({0, 636}, {900, 60}), {.key = "menu_endless_hint", .size = 42});
+    AddLabel(screen, "Hint", At({0, 636}, {900, 60}), {.key = "menu_endless_hint", .size = 44});
 
     SceneObject& panel = AddPanel(screen, "Panel", At({0, 64}, {880, 1040}));
     SceneObject& record = AddWell(panel, "Record", Across(Anchor::Top, -80, 96, 40)).object();

@@ -17,7 +17,7 @@ void AddChapterHeader(SceneObject& screen, LevelSelectorControllerFields& fields
 
     fields._progressFiller = AddProgressBar(screen, "Progress", At({-76, 568}, {612, 60}));
     SceneObject& track = *fields._progressFiller->object().parent();
-    fields._progressValue = AddLabel(track, "ChapterStars", kWholeParent, {.size = 42});
+    fields._progressValue = AddLabel(track, "ChapterStars", kWholeParent, {.size = 44});
     AddIcon(track, "star", At(Anchor::Left, {10, 3}, Vec2(104)));
 
     fields._rewardsButton =

@@ -43,7 +43,7 @@ Text& AddPrice(const Button& button, CurrencyType currency) {
     SceneObject& price = AddArea(FaceOf(button), "Price");
     const float side = button.uiRect().size().y * 0.54f;
     AddIcon(price, IconOf(currency), At(Anchor::Left, {10 + side / 2, 0}, Vec2(side)));
-    return AddLabel(price, "Value", Inset(10 + side, 0, 12, 0), {.size = side * 0.8f});
+    return AddLabel(price, "Value", Inset(10 + side, 0, 12, 0), {.size = side * 0.86f});
 }
 
 std::string IconOf(CurrencyType currency) {

@@ -40,8 +40,8 @@ RatePopUpController& AddRatePopUp(SceneObject& parent) {
     AddIcon(showcase, "castle", At(Vec2(0), Vec2(300)));
     for (const float side : {-1.0f, 1.0f})
         AddIcon(showcase, "banner", At({side * 260, -30}, Vec2(190))).object().setLocalScale({side, 1, 1});
-    AddLabel(panel, "Hint", At(Anchor::Bottom, {0, 112}, {460, 60}),
-             {.key = "menu_rate_hint", .size = 42, .color = kInk});
+    AddLabel(panel, "Hint", At(Anchor::Bottom, {0, 112}, {600, 60}),
+             {.key = "menu_rate_hint", .size = 44, .color = kInk});
 
     TextField& feedback = AddTextField(panel, "Feedback", form, "menu_feedback", kFeedbackLimit);
     RatePopUpControllerFields fields{
@@ -50,8 +50,8 @@ RatePopUpController& AddRatePopUp(SceneObject& parent) {
         ._inputField = feedback,
         ._sendButton = AddButton(panel, "Send", At(Anchor::Bottom, {0, 112}, {500, 132}),
                                  {.tone = kConfirm, .icon = "mail", .key = "menu_send"}),
-        ._inputLimit = AddLabel(feedback.object(), "FeedbackLength", At(Anchor::BottomRight, {-96, -30}, {160, 44}),
-                                {.size = 34, .color = kInk, .align = TextAlign::Right})};
+        ._inputLimit = AddLabel(feedback.object(), "FeedbackLength", At(Anchor::BottomRight, {-100, -32}, {170, 52}),
+                                {.size = 44, .color = kInk, .align = TextAlign::Right})};
     for (int rating = 1; rating <= kStarCount; ++rating) fields._stars.emplace_back(AddStar(popUp.root, panel, rating));
     return popUp.root.Add<RatePopUpController>(std::move(fields));
 }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kRowSize{892, 186};
 constexpr float kRowGap = 14;
-constexpr Placement kRowButton = At(Anchor::Right, {-140, 0}, {240, 116});
+constexpr Placement kRowButton = At(Anchor::Right, {-112, 0}, {200, 116});
 
 struct UpgradeLook {
     const char* icon;
@@ -84,8 +84,8 @@ private:
         const float y = -172 - 152 * static_cast<float>(row);
         SceneObject& well = AddWell(popUp.panel, "Value", At(Anchor::Top, {232, y}, {428, 136})).object();
         AddIcon(well, icon, At(Anchor::Left, {72, 0}, Vec2(96)));
-        AddLabel(well, "Name", Inset(140, 76, 16, 10),
-                 {.key = key, .size = 36, .color = kInk, .align = TextAlign::Left});
+        AddLabel(well, "Name", Inset(124, 76, 8, 10),
+                 {.key = key, .size = 44, .color = kInk, .align = TextAlign::Left});
         return AddLabel(well, fmt::format("{}{}", _name, NameOf(type)), Inset(140, 10, 16, 54),
                         {.size = 64, .color = kInk, .align = TextAlign::Left});
     }
@@ -122,14 +122,14 @@ private:
         SceneObject& card = AddWell(page, named("Card"), At(Vec2(0), kRowSize)).object();
         Button& view = AddTouchArea(card, named("View"), Inset(0, 0, 280, 0));
 
-        SceneObject& showcase = AddShowcase(card, "Showcase", At(Anchor::Left, {93, 0}, Vec2(162)));
+        SceneObject& showcase = AddShowcase(card, "Showcase", At(Anchor::Left, {87, 0}, Vec2(150)));
         RawImage& figure =
             AddArea(showcase, "Figure", Inset(4)).Add<RawImage>(RawImageFields{._texture = std::move(portrait)});
-        AddLabel(card, "Name", Inset(194, 112, 280, 12),
+        AddLabel(card, "Name", Inset(170, 124, 222, 10),
                  {.key = "unit_" + unit.name, .size = 50, .color = kInk, .align = TextAlign::Left});
-        AddLabel(card, "Story", Inset(194, 14, 276, 78),
+        AddLabel(card, "Story", Inset(170, 6, 222, 66),
                  {.key = "unit_" + unit.name + "_story",
-                  .size = 33,
+                  .size = 44,
                   .color = kInk.WithAlpha(0.75f),
                   .align = TextAlign::TopLeft,
                   .wrap = true});
@@ -137,12 +137,13 @@ private:
         Button& buy = AddButton(card, named("Buy"), kRowButton, {.tone = kReward});
         Button& select =
             AddButton(card, named("Select"), kRowButton, {.tone = kConfirm, .key = "menu_select", .textSize = 46});
+        CaptionOf(select).uiRect().setPlacement(Inset(10, 0, 10, 0));
         // This lies over the select button.
         SceneObject& selected =
             AddBox(card, "Selected", At(Anchor::Right, kRowButton.position, kRowButton.size + 12.0f), kWell).object();
         AddIcon(selected, "check", At({0, 22}, Vec2(76)));
         AddLabel(selected, "Caption", Across(Anchor::Bottom, 18, 44),
-                 {.key = "menu_selected", .size = 36, .color = kInk});
+                 {.key = "menu_selected", .size = 44, .color = kInk});
 
         fields._cards.emplace_back(card.Add<HeroCardController>(HeroCardControllerFields{
             ._selectedIcon = selected,
@@ -174,7 +175,7 @@ private:
 
         // At the highest level the price goes, and the last pip comes with a caption to stand in its place.
         SceneObject& lastPip = *upgrade._upgradePoints.back();
-        AddLabel(lastPip, "Maximum", At({pitch / 2 + 142, 40}, {210, 80}), {.key = "menu_maximum", .size = 50});
+        AddLabel(lastPip, "Maximum", At({pitch / 2 + 170, 40}, {190, 80}), {.key = "menu_maximum", .size = 50});
         fields._upgradeButtonControllers.emplace_back(row.Add<UpgradeButtonController>(std::move(upgrade)));
     }
 
