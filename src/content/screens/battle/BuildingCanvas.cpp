@@ -8,6 +8,7 @@
 #include "game/controllers/hud/ProductionButtonController.h"
 #include "game/managers/LevelManager.h"
 #include "game/settings/BuildingSettings.h"
+#include "game/systems/buildings/BuildingBuildSystem.h"
 
 namespace content {
 namespace {
@@ -69,7 +70,20 @@ void ArrangeConstructionPanel(const BuildingControllerFields& building, bool sha
     price.setLocalScale(Vec3(1 / scale));
 }
 
-void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingControllerFields& fields) {
+// The battle sets a building's price once a frame, before a hit or a finished build may change which of its buttons
+// shows: a button that appears gets its price at once.
+void PriceOnAppearing(const SceneObject& building, Button& button) {
+    button.object().Get<kit::Appearance>()->shown.Bind([&building] {
+        const auto controller = building.Get<BuildingController>();
+        if (!controller || !LevelManager::instance) return;
+        const GameEntity entity = controller->entity();
+        if (!entity || !entity.isInited()) return;
+        controller->SetCost(BuildingBuildSystem::GetShownCost(entity), LevelManager::instance->levelData().resources);
+    });
+}
+
+void AddConstructionPanel(const SceneObject& building, SceneObject& root, bool sharesRoom,
+                          BuildingControllerFields& fields) {
     SceneObject& panel = kit::AddArea(root, "Construction", kOverPlot);
     const auto add = [&panel](std::string name, kit::Tone tone, std::string icon) -> Button& {
         Button& button = kit::AddButton(panel, std::move(name), kWholeParent, {.tone = tone, .icon = std::move(icon)});
@@ -90,6 +104,8 @@ void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingController
         appearance.shown.Bind(arrange);
         appearance.hidden.Bind(arrange);
     }
+    for (Button* button : {&*fields._buildButton, &*fields._upgradeButton, &*fields._repairButton})
+        PriceOnAppearing(building, *button);
     fields._upgradeButton->stateChanged.Bind(arrange);
     panel.Add<OfferFader>(
         OfferFaderFields{._buttons = {fields._buildButton, fields._upgradeButton, fields._repairButton},
@@ -128,8 +144,8 @@ std::vector<std::string> ProductionIcons(const BuildingControllerFields& buildin
 
 // The battle refreshes the price of a production button only once its building stands, which it learns later in the
 // frame in which the button appears: so that the button never shows without its price, it gets it as it appears.
-void PriceOnAppearing(SceneObject& building, const BuildingSettings& settings, ProductionButtonController& button,
-                      int index) {
+void PriceProductionOnAppearing(SceneObject& building, const BuildingSettings& settings,
+                                ProductionButtonController& button, int index) {
     button.object().Add<kit::Appearance>().shown.Bind([&building, &settings, index] {
         const auto controller = building.Get<BuildingController>();
         if (!controller || !LevelManager::instance) return;
@@ -150,10 +166,10 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
     offers.Add<OfferGroup>();
 
     const std::vector<std::string> icons = ProductionIcons(fields);
-    AddConstructionPanel(offers, !icons.empty(), fields);
+    AddConstructionPanel(building, offers, !icons.empty(), fields);
     for (int index = 0; const std::string& icon : icons) {
         ProductionButtonController& button = AddProductionButton(offers, fields._type, index, icon);
-        PriceOnAppearing(building, *fields._buildingSettings, button, index++);
+        PriceProductionOnAppearing(building, *fields._buildingSettings, button, index++);
         fields._productionButtons.emplace_back(button);
     }
 }

@@ -34,6 +34,10 @@ std::optional<Rect> OfferGroup::PlaceWithoutShift() const {
     return Rect{extent->x - shift.x, extent->y - shift.y, extent->width, extent->height};
 }
 
+Vec2 OfferGroup::shift() const {
+    return _shift * Canvas::scale();
+}
+
 void OfferGroup::MoveToward(Vec2 shift, float step) {
     const Vec2 wanted = shift / Canvas::scale();
     const Vec2 way = wanted - _shift;

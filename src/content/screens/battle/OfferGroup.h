@@ -13,6 +13,8 @@ public:
     // The part of the screen that what shows covers, where it would lie if it had not been moved; none if nothing
     // shows.
     std::optional<Rect> PlaceWithoutShift() const;
+    // In pixels.
+    Vec2 shift() const;
     // Moves by at most `step` toward `shift`, both in pixels.
     void MoveToward(Vec2 shift, float step);
 

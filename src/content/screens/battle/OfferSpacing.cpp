@@ -1,8 +1,10 @@
 #include "content/screens/battle/OfferSpacing.h"
 
+#include <limits>
 #include <optional>
 
 #include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "game/utils/ShownObjects.h"
@@ -16,11 +18,11 @@ constexpr int kRounds = 24;
 // has made room within a frame or two.
 constexpr float kGap = 4;
 constexpr float kSpeed = 2400;
-// The bar moves with the hero after the offers have made room for it.
+// The hero and his bar move after the offers have made room for them.
 constexpr float kAroundHeroBar = 10;
 
 struct Place {
-    Handle<OfferGroup> group;  // None for the hero's bar, which stays where it is.
+    Handle<OfferGroup> group;  // None for the hero and his bar, who stay where they are.
     Rect rect;
     Vec2 shift{0};
 
@@ -29,15 +31,17 @@ struct Place {
     }
 };
 
-std::optional<Rect> HeroBar() {
+// From the hero's feet to the top of his bar, as wide as the bar.
+std::optional<Rect> HeroAndBar() {
     GameContext& game = Contexts::sharedInstance().game;
     const GameEntity hero = game.heroEntity();
+    const Handle<Camera> camera = Camera::main();
     for (GameEntity bar : game.GetGroup(Shown(GameMatcher::HealthBar))) {
         const Handle<SceneObject> object = ObjectOf(bar);
-        if (bar.healthBar().target != hero || !object || !object->activeInScene()) continue;
+        if (bar.healthBar().target != hero || !object || !object->activeInScene() || !camera) continue;
         const Rect rect = object->Get<UiRect>()->screenRect();
-        return Rect{rect.x - kAroundHeroBar, rect.y - kAroundHeroBar, rect.width + 2 * kAroundHeroBar,
-                    rect.height + 2 * kAroundHeroBar};
+        const float feet = std::min(rect.y, Vec2(camera->WorldToScreenPoint(PositionOf(hero))).y);
+        return Rect::Between(Vec2(rect.x, feet) - kAroundHeroBar, rect.max() + kAroundHeroBar);
     }
     return std::nullopt;
 }
@@ -55,26 +59,33 @@ void Separate(Place& a, Place& b) {
     if (b.group) b.shift[axis] -= side * overlap[axis] * share;
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The hero's place, when there is one, comes first and stays where it is: a last round keeps every group off it,
+// whatever that costs them.
 void Spread(std::vector<Place>& places) {
+    const std::size_t groups = !places.empty() && !places[0].group ? 1 : 0;
+    const auto clearHero = [&](Place& place) {
+        if (groups == 1) Separate(place, places[0]);
+    };
     for (int round = 0; round < kRounds; ++round) {
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            for (std::size_t j = i + 1; j < places.size(); ++j) {
-                if (places[i].group) {
-                    Separate(places[i], places[j]);
-                } else {
-                    Separate(places[j], places[i]);
-                }
-            }
+        for (std::size_t i = groups; i < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size(); ++j) Separate(places[i], places[j]);
+            clearHero(places[i]);
         }
     }
+    for (std::size_t i = groups; i < places.size(); ++i) clearHero(places[i]);
 }
 
 }  // namespace
 
 void OfferSpacing::OnFrame() {
     std::erase_if(_groups, [](const Handle<OfferGroup>& group) { return !group; });
+    const std::optional<Rect> hero = HeroAndBar();
     std::vector<Place> places;
-    if (const std::optional<Rect> bar = HeroBar()) places.push_back({{}, *bar});
+    if (hero) places.push_back({{}, *hero});
     for (const Handle<OfferGroup>& group : _groups) {
         if (!group || !group->object().activeInScene()) continue;
         if (const std::optional<Rect> rect = group->PlaceWithoutShift()) places.push_back({group, *rect});
@@ -82,8 +93,14 @@ void OfferSpacing::OnFrame() {
     Spread(places);
 
     const float step = kSpeed * Clock::current().unscaledDeltaTime();
+    const Rect heroRect = hero.value_or(Rect{});
     for (const Place& place : places) {
-        if (place.group) place.group->MoveToward(place.shift, step);
+        if (!place.group) continue;
+        const Vec2 now = place.group->shift();
+        // One that would glide across the hero jumps instead.
+        const Rect at{place.rect.x + now.x, place.rect.y + now.y, place.rect.width, place.rect.height};
+        const bool inTheWay = hero.has_value() && Overlap(at, heroRect);
+        place.group->MoveToward(place.shift, inTheWay ? std::numeric_limits<float>::infinity() : step);
     }
 }
 

@@ -1,6 +1,6 @@
-// Keeps the offers of neighbouring buildings from lying over one another, and all of them off the hero's health bar,
-// which the player watches most where the hero heals beside the castle. Where two would meet, both are moved apart by
-// as little as it takes, along whichever way takes less; a moved group glides to its new place.
+// Keeps the offers of neighbouring buildings from lying over one another, and all of them off the hero and his health
+// bar, which the player watches most where the hero heals beside the castle. Where two would meet, both are moved apart
+// by as little as it takes, along whichever way takes less; a moved group glides to its new place.
 #pragma once
 
 #include <vector>

@@ -142,17 +142,19 @@ void BuildingBuildSystem::AdvanceUpgrade(GameEntity building) {
     PlayAt(building, BuildingSettingsOf(building).upgradedSound, BuildingSettingsOf(building).upgradedSoundBaseVolume);
 }
 
+Resources BuildingBuildSystem::GetShownCost(GameEntity building) {
+    if (!building.isConstructed()) return building.building().GetBuildCost();
+    if (building.isUpgraded() || IsDamaged(building)) return GetRepairCost(building);
+    return BuildingSettingsOf(building).upgradeCost;
+}
+
 void BuildingBuildSystem::RefreshButtons() {
-    for (GameEntity building : _notConstructedBuildingGroup) Offer(building, building.building().GetBuildCost(), true);
+    for (GameEntity building : _notConstructedBuildingGroup) Offer(building, GetShownCost(building), true);
     for (GameEntity building : _notUpgradedBuildingGroup) {
-        if (IsDamaged(building)) {
-            Offer(building, GetRepairCost(building), true);
-        } else {
-            Offer(building, BuildingSettingsOf(building).upgradeCost,
-                  building.isCastle() || !_upgradedCastleGroup.empty());
-        }
+        const bool allowed = IsDamaged(building) || building.isCastle() || !_upgradedCastleGroup.empty();
+        Offer(building, GetShownCost(building), allowed);
     }
-    for (GameEntity building : _upgradedBuildingGroup) Offer(building, GetRepairCost(building), IsDamaged(building));
+    for (GameEntity building : _upgradedBuildingGroup) Offer(building, GetShownCost(building), IsDamaged(building));
 }
 
 void BuildingBuildSystem::Offer(GameEntity building, const Resources& cost, bool allowed) {

@@ -16,6 +16,8 @@ public:
 
     // Grows with the missing structure, and with each repair since the building was last built or upgraded.
     static Resources GetRepairCost(GameEntity building);
+    // What the buttons of a building that has been set up show: its build, upgrade or repair cost.
+    static Resources GetShownCost(GameEntity building);
 
 private:
     void SetUp(GameEntity building);
