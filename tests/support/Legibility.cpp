@@ -155,23 +155,19 @@ public:
     }
 
 private:
-    // Where the heads-up display is, a building's offer cannot be read, and need not show. Its panels at the top make
-    // a strip across the screen, down to the lowest of them.
+    // Where the heads-up display is, a building's offer cannot be read, and need not show: in the band at the top that
+    // its panels take, and wherever one of its widgets lies.
     void FindHud() {
         const Vec2 screen = Screen::current().size();
         const float screenArea = screen.x * screen.y;
+        _topStrip = screen.y - content::kit::kHudDepth * Canvas::scale();
         for (const SceneObject* object : _painting.drawn()) {
             const Painting::Mark& mark = *_painting.Find(*object);
             const bool overlay = mark.layer >= static_cast<int>(content::kit::Layer::Screen) &&
                                  mark.layer < static_cast<int>(content::kit::Layer::PopUps);
             const Rect rect = RectOf(*object);
             if (!overlay || mark.alpha < kSeen || !object->Get<Graphic>()) continue;
-            if (rect.width * rect.height >= screenArea / 2) continue;
-            if (rect.center().y > screen.y / 2) {
-                _topStrip = std::min(_topStrip, rect.y);
-            } else {
-                _hud.push_back(rect);
-            }
+            if (rect.width * rect.height < screenArea / 2) _hud.push_back(rect);
         }
     }
 

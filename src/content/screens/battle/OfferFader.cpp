@@ -1,5 +1,6 @@
 #include "content/screens/battle/OfferFader.h"
 
+#include "content/kit/Style.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,6 @@ constexpr Vec2 kHeroChest{0, 40};
 constexpr float kOverHero = 90;
 constexpr float kInTheFight = 200;
 constexpr float kNear = 250;
-constexpr float kHudDepth = 130;
 
 bool HeroFights() {
     const GameEntity hero = Contexts::sharedInstance().game.heroEntity();
@@ -50,7 +50,8 @@ OfferFader::Look OfferFader::LookOf(const Button& button) const {
     constexpr float kFull = 1, kSeeThrough = 0.65f, kFaint = 0.5f, kAllButGone = 0.3f;
     const Vec2 screen = Screen::current().size() / Canvas::scale();
     const Vec2 place = Vec2(object().position()) / Canvas::scale();
-    if (place.y > screen.y - kHudDepth) return {kAllButGone, kAllButGone};
+    if (button.uiRect().screenRect().max().y / Canvas::scale() > screen.y - kit::kHudDepth)
+        return {kAllButGone, kAllButGone};
 
     const float distance = glm::distance(place, screen / 2.0f + kHeroChest);
     const bool calm = _secondsUntilCalm <= 0;

@@ -81,7 +81,14 @@ void Spread(std::vector<Place>& places) {
 
 }  // namespace
 
-void OfferSpacing::OnFrame() {
+Routine OfferSpacing::KeepApart() {
+    for (;;) {
+        Arrange();
+        co_await NextFrame();
+    }
+}
+
+void OfferSpacing::Arrange() {
     std::erase_if(_groups, [](const Handle<OfferGroup>& group) { return !group; });
     const std::optional<Rect> hero = HeroAndBar();
     std::vector<Place> places;

@@ -7,6 +7,7 @@
 
 #include "content/Prelude.h"
 #include "content/screens/battle/OfferGroup.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace content {
@@ -16,7 +17,10 @@ public:
     void Add(OfferGroup& group) { _groups.emplace_back(&group); }
 
 private:
-    void OnFrame() override;
+    // After every frame's own work, in which the battle may show a button or move the hero's bar.
+    void OnActivate() override { StartRoutine(KeepApart()); }
+    Routine KeepApart();
+    void Arrange();
 
     std::vector<Handle<OfferGroup>> _groups;
 };
