@@ -163,7 +163,7 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
     fields._canvas = canvas.Get<Canvas>();
     fields._canvasRoot = root.Get<UiRect>();
     SceneObject& offers = kit::AddArea(root, "Offers", At(Vec2(0), Vec2(0)));
-    offers.Add<OfferGroup>();
+    OfferGroup& group = offers.Add<OfferGroup>();
 
     const std::vector<std::string> icons = ProductionIcons(fields);
     AddConstructionPanel(building, offers, !icons.empty(), fields);
@@ -172,6 +172,8 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
         PriceProductionOnAppearing(building, *fields._buildingSettings, button, index++);
         fields._productionButtons.emplace_back(button);
     }
+    for (const auto& appearance : offers.GetAllInTree<kit::Appearance>(Search::IncludeInactive))
+        appearance->shown.Bind([&group] { group.Changed(); });
 }
 
 }  // namespace content

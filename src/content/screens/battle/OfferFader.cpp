@@ -43,7 +43,8 @@ void OfferFader::OnFrame() {
 
     const Look look = LookOf(**shown);
     FadeToward(*_bodies[static_cast<std::size_t>(shown - _buttons.begin())], look.button);
-    FadeToward(*_price, look.price);
+    // A price that shows is read at once, not once it has faded in.
+    _price->setAlpha(look.price);
 }
 
 OfferFader::Look OfferFader::LookOf(const Button& button) const {

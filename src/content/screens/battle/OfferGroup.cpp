@@ -23,7 +23,12 @@ void Extend(const SceneObject& object, std::optional<Rect>& extent) {
 }  // namespace
 
 void OfferGroup::OnWake() {
-    if (const Handle<OfferSpacing> spacing = Scene::current().Find<OfferSpacing>()) spacing->Add(*this);
+    _spacing = Scene::current().Find<OfferSpacing>();
+    if (_spacing) _spacing->Add(*this);
+}
+
+void OfferGroup::Changed() {
+    if (_spacing) _spacing->Arrange();
 }
 
 std::optional<Rect> OfferGroup::PlaceWithoutShift() const {
