@@ -18,6 +18,7 @@ constexpr Vec2 kHeroChest{0, 40};
 constexpr float kOverHero = 90;
 constexpr float kInTheFight = 200;
 constexpr float kNear = 250;
+constexpr float kIntoTheHud = 30;
 
 bool HeroFights() {
     const GameEntity hero = Contexts::sharedInstance().game.heroEntity();
@@ -51,7 +52,8 @@ OfferFader::Look OfferFader::LookOf(const Button& button) const {
     constexpr float kFull = 1, kSeeThrough = 0.65f, kFaint = 0.5f, kAllButGone = 0.3f;
     const Vec2 screen = Screen::current().size() / Canvas::scale();
     const Vec2 place = Vec2(object().position()) / Canvas::scale();
-    if (button.uiRect().screenRect().max().y / Canvas::scale() > screen.y - kit::kHudDepth)
+    // Only once well inside the band, so that an offer on its way out never shows faded beneath it.
+    if (button.uiRect().screenRect().max().y / Canvas::scale() > screen.y - kit::kHudDepth + kIntoTheHud)
         return {kAllButGone, kAllButGone};
 
     const float distance = glm::distance(place, screen / 2.0f + kHeroChest);

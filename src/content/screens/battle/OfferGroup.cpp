@@ -10,10 +10,24 @@
 namespace content {
 namespace {
 
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::Between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+// A button is taken at its full size at least, also while it shrinks away: it will soon be back to that size.
+Rect PlaceOf(const SceneObject& object) {
+    const Rect now = object.Get<UiRect>()->screenRect();
+    if (!object.Get<Button>() || !object.parent()) return now;
+    const Vec2 scale = object.parent()->scale();
+    const Rect local = object.Get<UiRect>()->rect();
+    return Union(now, {object.position().x + local.x * scale.x, object.position().y + local.y * scale.y,
+                       local.width * scale.x, local.height * scale.y});
+}
+
 void Extend(const SceneObject& object, std::optional<Rect>& extent) {
     if (!object.activeInScene()) return;
     if (object.Get<Button>() || object.Get<CostController>()) {
-        const Rect rect = object.Get<UiRect>()->screenRect();
+        const Rect rect = PlaceOf(object);
         extent =
             extent ? Rect::Between(glm::min(extent->min(), rect.min()), glm::max(extent->max(), rect.max())) : rect;
     }
@@ -23,8 +37,12 @@ void Extend(const SceneObject& object, std::optional<Rect>& extent) {
 }  // namespace
 
 void OfferGroup::OnWake() {
-    _spacing = Scene::current().Find<OfferSpacing>();
-    if (_spacing) _spacing->Add(*this);
+    if (const Handle<OfferSpacing> spacing = Scene::current().Find<OfferSpacing>(Search::IncludeInactive))
+        spacing->Add(*this);
+}
+
+void OfferGroup::Join(OfferSpacing& spacing) {
+    _spacing = spacing;
 }
 
 void OfferGroup::Changed() {
@@ -43,12 +61,8 @@ Vec2 OfferGroup::shift() const {
     return _shift * Canvas::scale();
 }
 
-void OfferGroup::MoveToward(Vec2 shift, float step) {
-    const Vec2 wanted = shift / Canvas::scale();
-    const Vec2 way = wanted - _shift;
-    const float length = glm::length(way);
-    const float units = step / Canvas::scale();
-    _shift = length <= units ? wanted : _shift + way * (units / length);
+void OfferGroup::MoveTo(Vec2 shift) {
+    _shift = shift / Canvas::scale();
     object().Get<UiRect>()->setAnchoredPosition(_shift);
 }
 

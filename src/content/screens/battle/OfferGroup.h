@@ -19,11 +19,12 @@ public:
     Vec2 shift() const;
     // Makes room for a button that has just appeared.
     void Changed();
-    // Moves by at most `step` toward `shift`, both in pixels.
-    void MoveToward(Vec2 shift, float step);
+    // In pixels.
+    void MoveTo(Vec2 shift);
+    void Join(OfferSpacing& spacing);
 
 private:
-    // Joins the level's spacing, which is made before the buildings are loaded.
+    // Joins the level's spacing when there is one already; one made later finds this group.
     void OnWake() override;
 
     Handle<OfferSpacing> _spacing;

@@ -1,10 +1,10 @@
 #include "content/screens/battle/OfferSpacing.h"
 
-#include <limits>
 #include <optional>
 
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "game/utils/ShownObjects.h"
@@ -18,8 +18,9 @@ constexpr int kRounds = 24;
 // has made room within a frame or two.
 constexpr float kGap = 4;
 constexpr float kSpeed = 2400;
-// The hero and his bar move after the offers have made room for them.
-constexpr float kAroundHeroBar = 10;
+// In canvas units. The hero and his bar move after the offers have made room for them, and a tapped button springs to
+// half as large again in that same frame.
+constexpr float kAroundHero = 30;
 
 struct Place {
     Handle<OfferGroup> group;  // None for the hero and his bar, who stay where they are.
@@ -41,7 +42,8 @@ std::optional<Rect> HeroAndBar() {
         if (bar.healthBar().target != hero || !object || !object->activeInScene() || !camera) continue;
         const Rect rect = object->Get<UiRect>()->screenRect();
         const float feet = std::min(rect.y, Vec2(camera->WorldToScreenPoint(PositionOf(hero))).y);
-        return Rect::Between(Vec2(rect.x, feet) - kAroundHeroBar, rect.max() + kAroundHeroBar);
+        const float margin = kAroundHero * Canvas::scale();
+        return Rect::Between(Vec2(rect.x, feet) - margin, rect.max() + margin);
     }
     return std::nullopt;
 }
@@ -81,6 +83,17 @@ void Spread(std::vector<Place>& places) {
 
 }  // namespace
 
+void OfferSpacing::Add(OfferGroup& group) {
+    if (std::ranges::find(_groups, Handle<OfferGroup>(&group)) != _groups.end()) return;
+    _groups.emplace_back(&group);
+    group.Join(*this);
+}
+
+void OfferSpacing::OnActivate() {
+    for (const Handle<OfferGroup>& group : Scene::current().FindAll<OfferGroup>(Search::IncludeInactive)) Add(*group);
+    StartRoutine(KeepApart());
+}
+
 Routine OfferSpacing::KeepApart() {
     for (;;) {
         Arrange();
@@ -103,11 +116,12 @@ void OfferSpacing::Arrange() {
     const Rect heroRect = hero.value_or(Rect{});
     for (const Place& place : places) {
         if (!place.group) continue;
-        const Vec2 now = place.group->shift();
-        // One that would glide across the hero jumps instead.
-        const Rect at{place.rect.x + now.x, place.rect.y + now.y, place.rect.width, place.rect.height};
-        const bool inTheWay = hero.has_value() && Overlap(at, heroRect);
-        place.group->MoveToward(place.shift, inTheWay ? std::numeric_limits<float>::infinity() : step);
+        const Vec2 way = place.shift - place.group->shift();
+        Vec2 next = glm::length(way) <= step ? place.shift : place.group->shift() + way * (step / glm::length(way));
+        // One that would glide across the hero, as when he passes its building, jumps to its new place instead.
+        const Rect at{place.rect.x + next.x, place.rect.y + next.y, place.rect.width, place.rect.height};
+        if (hero.has_value() && Overlap(at, heroRect)) next = place.shift;
+        place.group->MoveTo(next);
     }
 }
 

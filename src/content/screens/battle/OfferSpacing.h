@@ -14,13 +14,13 @@ namespace content {
 
 class OfferSpacing : public Component {
 public:
-    void Add(OfferGroup& group) { _groups.emplace_back(&group); }
+    void Add(OfferGroup& group);
     // At once, for a group whose buttons changed after this frame's arrangement, as a tween's end may do.
     void Arrange();
 
 private:
     // After every frame's own work, in which the battle may show a button or move the hero's bar.
-    void OnActivate() override { StartRoutine(KeepApart()); }
+    void OnActivate() override;
     Routine KeepApart();
 
     std::vector<Handle<OfferGroup>> _groups;
