@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -65,6 +66,13 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+// A group whose building is on the screen is kept all on it, even where the building stands at its edge.
+void KeepOnScreen(Place& place) {
+    const Rect screen = Screen::current().bounds();
+    if (!screen.Contains(place.rect.center()) || place.rect.width > screen.width) return;
+    place.shift = glm::clamp(place.shift, screen.min() - place.rect.min(), screen.max() - place.rect.max());
+}
+
 // The hero's place, when there is one, comes first and stays where it is: a last round keeps every group off it,
 // whatever that costs them.
 void Spread(std::vector<Place>& places) {
@@ -74,6 +82,9 @@ void Spread(std::vector<Place>& places) {
     };
     for (int round = 0; round < kRounds; ++round) {
         for (std::size_t i = groups; i < places.size(); ++i) {
+            // Only in the first rounds, so that where there is no room, a group goes off the edge rather than over
+            // another.
+            if (round < kRounds / 2) KeepOnScreen(places[i]);
             for (std::size_t j = i + 1; j < places.size(); ++j) Separate(places[i], places[j]);
             clearHero(places[i]);
         }
