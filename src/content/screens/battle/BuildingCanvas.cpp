@@ -109,7 +109,6 @@ void AddConstructionPanel(const SceneObject& building, SceneObject& root, bool s
     fields._upgradeButton->stateChanged.Bind(arrange);
     panel.Add<OfferFader>(
         OfferFaderFields{._buttons = {fields._buildButton, fields._upgradeButton, fields._repairButton},
-                         ._price = fields._costController->object().Get<CanvasGroup>(),
                          ._plotButton = fields._buildButton});
 }
 
@@ -127,8 +126,7 @@ ProductionButtonController& AddProductionButton(SceneObject& root, BuildingType 
     Image& infinity = kit::AddIcon(object, "infinity", At(Anchor::Top, {0, -2}, Vec2(60)));
     infinity.object().SetActive(false);
     CostController& cost = AddCost(object, kCostsInARow);
-    object.Add<OfferFader>(
-        OfferFaderFields{._buttons = {button}, ._price = cost.object().Get<CanvasGroup>(), ._progress = filler});
+    object.Add<OfferFader>(OfferFaderFields{._buttons = {button}, ._progress = filler});
 
     return object.Add<ProductionButtonController>(ProductionButtonControllerFields{
         ._button = button, ._filler = filler, ._infinity = infinity, ._costController = cost});

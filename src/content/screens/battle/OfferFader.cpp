@@ -42,27 +42,23 @@ void OfferFader::OnFrame() {
     if (shown == _buttons.end()) return;
     _secondsUntilCalm = HeroFights() ? kCalmSeconds : _secondsUntilCalm - Clock::current().deltaTime();
 
-    const Look look = LookOf(**shown);
-    FadeToward(*_bodies[static_cast<std::size_t>(shown - _buttons.begin())], look.button);
-    // A price that shows is read at once, not once it has faded in.
-    _price->setAlpha(look.price);
+    FadeToward(*_bodies[static_cast<std::size_t>(shown - _buttons.begin())], AlphaOf(**shown));
 }
 
-OfferFader::Look OfferFader::LookOf(const Button& button) const {
+float OfferFader::AlphaOf(const Button& button) const {
     constexpr float kFull = 1, kSeeThrough = 0.65f, kFaint = 0.5f, kAllButGone = 0.3f;
     const Vec2 screen = Screen::current().size() / Canvas::scale();
     const Vec2 place = Vec2(object().position()) / Canvas::scale();
     // Only once well inside the band, so that an offer on its way out never shows faded beneath it.
     if (button.uiRect().screenRect().max().y / Canvas::scale() > screen.y - kit::kHudDepth + kIntoTheHud)
-        return {kAllButGone, kAllButGone};
+        return kAllButGone;
 
     const float distance = glm::distance(place, screen / 2.0f + kHeroChest);
     const bool calm = _secondsUntilCalm <= 0;
-    const auto priced = [](float button) { return Look{button, 1}; };
-    if (!calm && distance < kInTheFight) return priced(button.interactable() ? kSeeThrough : kAllButGone);
-    if (distance < kOverHero) return priced(kSeeThrough);
-    if (button.interactable() || (calm && (distance < kNear || &button == _plotButton.get()))) return priced(kFull);
-    return priced(_progress && _progress->fillAmount() > 0 ? kFull : kFaint);
+    if (!calm && distance < kInTheFight) return button.interactable() ? kSeeThrough : kAllButGone;
+    if (distance < kOverHero) return kSeeThrough;
+    if (button.interactable() || (calm && (distance < kNear || &button == _plotButton.get()))) return kFull;
+    return _progress && _progress->fillAmount() > 0 ? kFull : kFaint;
 }
 
 }  // namespace content

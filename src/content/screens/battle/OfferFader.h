@@ -1,6 +1,6 @@
 // Keeps a stronghold's many buttons from hiding it. What can be bought now shows in full. What cannot is faint, until
-// the hero walks up to it between fights, and so is whatever lies over the hero or his fight. A price stays legible
-// whenever its button shows; both give way only where the heads-up display lies over them.
+// the hero walks up to it between fights, and so is whatever lies over the hero or his fight, or in the band of the
+// heads-up display. Only the buttons fade: a price shows in full whenever its button shows.
 #pragma once
 
 #include <vector>
@@ -15,7 +15,6 @@ namespace content {
 struct OfferFaderFields {
     // Those that share the place and the price; at most one shows at a time.
     std::vector<Handle<Button>> _buttons;
-    Handle<CanvasGroup> _price;
     // One of the buttons, which between fights shows in full from any distance. May be absent.
     Handle<Button> _plotButton{};
     // Keeps the button from fading while it is partly filled. May be absent.
@@ -29,11 +28,7 @@ public:
 private:
     void OnFrame() override;
 
-    struct Look {
-        float button;
-        float price;
-    };
-    Look LookOf(const Button& button) const;
+    float AlphaOf(const Button& button) const;
 
     // Each button's body, which fades without its price.
     std::vector<Handle<CanvasGroup>> _bodies;
