@@ -42,13 +42,6 @@ float OverlapArea(const Rect& a, const Rect& b) {
     return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
 }
 
-bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
-    for (const SceneObject* at = &object; at; at = at->parent().get()) {
-        if (at == &ancestor) return true;
-    }
-    return false;
-}
-
 // What the interface draws, in the order in which it draws it, and with what alpha.
 class Painting {
 public:
@@ -76,7 +69,7 @@ public:
     // Drawn after `below`, and so over it.
     bool IsOver(const SceneObject& object, const SceneObject& below) const {
         const Mark *over = Find(object), *under = Find(below);
-        return over && under && over->order > under->order && !IsWithin(below, object);
+        return over && under && over->order > under->order && !below.IsWithin(object);
     }
     const std::vector<const SceneObject*>& drawn() const { return _drawn; }
 
@@ -200,7 +193,7 @@ private:
         std::vector<const Text*> digits;
         for (const SceneObject* object : _painting.drawn()) {
             const auto text = object->Get<Text>();
-            if (text && IsWithin(*object, *offer.price) && !text->text().empty()) digits.push_back(text.get());
+            if (text && object->IsWithin(*offer.price) && !text->text().empty()) digits.push_back(text.get());
         }
         if (digits.empty()) return Hidden(offer, "has an empty price");
         for (const Text* text : digits) {
@@ -221,7 +214,7 @@ private:
         const Rect rect = RectOf(digits);
         for (const SceneObject* object : _painting.drawn()) {
             if (!_painting.IsOver(*object, digits) || !_painting.Shows(*object)) continue;
-            if (IsWithin(*object, *offer.button) || (offer.price && IsWithin(*object, *offer.price))) continue;
+            if (object->IsWithin(*offer.button) || (offer.price && object->IsWithin(*offer.price))) continue;
             if (OverlapArea(RectOf(*object), rect) < kLeastOverlap) continue;
             if (object->Get<HealthBarController>()) return "a health bar";
             if (object->Get<Button>()) return fmt::format("the button {}", object->name());

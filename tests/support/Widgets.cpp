@@ -22,10 +22,6 @@ bool AnswersTo(const SceneObject& object, std::string_view path) {
     return false;
 }
 
-bool IsWithin(Handle<SceneObject> object, const SceneObject& ancestor) {
-    return object && (object.get() == &ancestor || IsWithin(object->parent(), ancestor));
-}
-
 }  // namespace
 
 Handle<SceneObject> FindWidget(std::string_view name) {
@@ -68,7 +64,7 @@ bool IsReachable(const SceneObject& widget) {
     const Vec2 point = CenterOf(widget);
     if (!widget.activeInScene() || !Screen::current().bounds().Contains(point)) return false;
     const auto hits = Ui::current().Raycast(point);
-    return !hits.empty() && IsWithin(hits.front(), widget);
+    return !hits.empty() && hits.front()->IsWithin(widget);
 }
 
 }  // namespace support

@@ -131,6 +131,10 @@ struct Rect {
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
     // The border counts as inside.
     bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    // Whether they share more than an edge.
+    bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

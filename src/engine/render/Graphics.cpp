@@ -12,15 +12,8 @@
 namespace engine {
 namespace {
 
-bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
-    for (const SceneObject* at = &object; at; at = at->parent().get()) {
-        if (at == &ancestor) return true;
-    }
-    return false;
-}
-
 bool Shows(const Sight& sight, const SceneObject& object) {
-    return (!sight.leftOut || !IsWithin(object, *sight.leftOut)) && (!sight.only || IsWithin(object, *sight.only));
+    return (!sight.leftOut || !object.IsWithin(*sight.leftOut)) && (!sight.only || object.IsWithin(*sight.only));
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ void SceneObject::KeepAcrossScenes() {
     SetParent(nullptr, KeepPose::World);
 }
 
+bool SceneObject::IsWithin(const SceneObject& ancestor) const {
+    for (const SceneObject* at = this; at; at = at->_parent) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
 void SceneObject::SetParent(Handle<SceneObject> parent, KeepPose keep) {
     if (parent.get() == _parent) return;
     for (const SceneObject* above = parent.get(); above; above = above->_parent) {

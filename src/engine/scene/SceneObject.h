@@ -40,6 +40,8 @@ public:
     void KeepAcrossScenes();
 
     Handle<SceneObject> parent() const { return _parent; }
+    // Whether it is `ancestor` or lies beneath it.
+    bool IsWithin(const SceneObject& ancestor) const;
     void SetParent(Handle<SceneObject> parent, KeepPose keep = KeepPose::Local);
     const std::vector<SceneObject*>& children() const { return _children; }
     void SetSiblingIndex(std::size_t index);

@@ -32,14 +32,10 @@ std::vector<ShownButton> BuildingButtons() {
     return buttons;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return glm::all(glm::lessThan(glm::abs(a.center() - b.center()), (a.size() + b.size()) / 2.0f));
-}
-
 void ExpectNoOverlap(const std::vector<ShownButton>& buttons) {
     for (const ShownButton& a : buttons) {
         for (const ShownButton& b : buttons) {
-            EXPECT_FALSE(a.building < b.building && Overlap(a.place, b.place))
+            EXPECT_FALSE(a.building < b.building && a.place.Overlaps(b.place))
                 << a.building->name() << ToString(a.building->position()) << "'s " << a.widget->name() << " and "
                 << b.building->name() << ToString(b.building->position()) << "'s " << b.widget->name();
         }

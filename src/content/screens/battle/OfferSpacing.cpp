@@ -62,10 +62,6 @@ void Separate(Place& a, Place& b) {
     if (b.group) b.shift[axis] -= side * overlap[axis] * share;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // A group whose building is on the screen is kept all on it, even where the building stands at its edge.
 void KeepOnScreen(Place& place) {
     const Rect screen = Screen::current().bounds();
@@ -131,7 +127,7 @@ void OfferSpacing::Arrange() {
         Vec2 next = glm::length(way) <= step ? place.shift : place.group->shift() + way * (step / glm::length(way));
         // One that would glide across the hero, as when he passes its building, jumps to its new place instead.
         const Rect at{place.rect.x + next.x, place.rect.y + next.y, place.rect.width, place.rect.height};
-        if (hero.has_value() && Overlap(at, heroRect)) next = place.shift;
+        if (hero.has_value() && at.Overlaps(heroRect)) next = place.shift;
         place.group->MoveTo(next);
     }
 }

@@ -28,10 +28,6 @@ Rect Overlap(const Rect& a, const Rect& b) {
     return Rect::Between(min, glm::max(min, glm::min(a.max(), b.max())));
 }
 
-bool Touches(const Rect& a, const Rect& b) {
-    return Overlap(a, b).width > 0 && Overlap(a, b).height > 0;
-}
-
 }  // namespace
 
 void DrawList::Rebuild() {
@@ -59,7 +55,7 @@ void DrawList::Visit(const SceneObject& object, Surroundings around) {
     if (around.alpha == 0) return;
 
     const auto graphic = object.Get<Graphic>();
-    if (graphic && graphic->enabled() && Touches(graphic->uiRect().screenRect(), around.clip)) {
+    if (graphic && graphic->enabled() && graphic->uiRect().screenRect().Overlaps(around.clip)) {
         Enter(object, around);
         graphic->Draw(*this);
     }
