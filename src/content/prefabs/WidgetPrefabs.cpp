@@ -2,6 +2,7 @@
 
 #include "content/kit/Elements.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/KeepClear.h"
 #include "game/controllers/hud/HealthBarController.h"
 
 namespace content {
@@ -34,7 +35,10 @@ void RegisterWidgetPrefabs() {
     for (const std::string& resource : kit::kResourceIcons) {
         assets.Register("icons/" + resource, IconPrefab(resource, At(Anchor::BottomLeft, Vec2(0), Vec2(56))));
     }
-    assets.Register("hud/enemy_arrow", IconPrefab("enemy_arrow", At(Vec2(0), Vec2(68))));
+    assets.Register("hud/enemy_arrow", [arrow = IconPrefab("enemy_arrow", At(Vec2(0), Vec2(68)))](SceneObject& root) {
+        arrow(root);
+        root.Add<KeepClear>();
+    });
     assets.Register("hud/health_bar", BuildHealthBar);
 }
 

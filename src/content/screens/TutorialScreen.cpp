@@ -1,6 +1,7 @@
 #include "content/screens/TutorialScreen.h"
 
 #include "content/kit/PopUp.h"
+#include "engine/ui/KeepClear.h"
 #include "game/controllers/tutorial/TutorialHandController.h"
 #include "game/controllers/tutorial/TutorialJoystickController.h"
 #include "game/controllers/tutorial/TutorialPopUpController.h"
@@ -11,6 +12,20 @@ namespace {
 
 using namespace kit;
 
+// Other offers keep clear of the hand, but the one that it points at stays where the hand has found it.
+class HandClearance : public KeepClear {
+public:
+    explicit HandClearance(TutorialHandController& hand) : _hand(hand) {}
+
+    bool Spares(const SceneObject& floater) const override {
+        const Handle<SceneObject> target = _hand ? _hand->target() : nullptr;
+        return target && (floater.IsWithin(*target) || target->IsWithin(floater));
+    }
+
+private:
+    Handle<TutorialHandController> _hand;
+};
+
 constexpr Vec2 kHandSize{150};
 // From the middle of a button to the fingertip, which leaves the button in sight.
 constexpr float kHandGap = 45;
@@ -19,6 +34,7 @@ constexpr float kHandGap = 45;
 TutorialPopUpController& AddMessage(SceneObject& parent) {
     SceneObject& popUp = AddArea(parent, "TutorialMessage", Inset(0, 0, 200, 0), false);
     SceneObject& panel = AddPanel(popUp, "Panel", At(Anchor::Bottom, {0, 195}, {836, 200}));
+    panel.Add<KeepClear>();
     AddOutlinedBox(panel, "Medallion", At(Anchor::Left, {88, 6}, Vec2(128)), kNavigate.face, Shape::kRound);
     AddIcon(panel, "general", At(Anchor::Left, {88, 8}, Vec2(94)));
     return popUp.Add<TutorialPopUpController>(TutorialPopUpControllerFields{
@@ -32,8 +48,10 @@ TutorialPopUpController& AddMessage(SceneObject& parent) {
 TutorialHandController& AddHand(SceneObject& parent, std::string name) {
     SceneObject& hand = AddArea(parent, std::move(name), At(Vec2(0), Vec2(0)), false);
     const Image& picture = AddIcon(hand, "hand", At({0, -kHandGap}, kHandSize).PivotedAt(Anchor::Top));
-    return hand.Add<TutorialHandController>(
+    auto& controller = hand.Add<TutorialHandController>(
         TutorialHandControllerFields{._handRoot = picture.uiRect(), ._amplitude = 30, ._duration = 0.45f});
+    picture.object().Add<HandClearance>(controller);
+    return controller;
 }
 
 TutorialJoystickController& AddJoystickHint(SceneObject& parent) {

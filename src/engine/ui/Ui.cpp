@@ -1,7 +1,9 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/core/Clock.h"
 #include "engine/input/Pointers.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/TextField.h"
@@ -15,6 +17,8 @@ constexpr float kWheelStep = 120;
 
 void CollectHits(SceneObject& object, Vec2 point, std::vector<Handle<SceneObject>>& hits) {
     if (!object.activeInScene()) return;
+    // What is faded out entirely cannot be seen, and so cannot be touched.
+    if (const auto fade = object.Get<CanvasGroup>(); fade && fade->alpha() == 0) return;
     if (const Handle<UiRect> rect = object.Get<UiRect>()) {
         if (rect->clipsChildren && !rect->Contains(point)) return;
         if (rect->catchesPointers && rect->Contains(point)) hits.emplace_back(object);
@@ -75,6 +79,7 @@ void Ui::LayOut() {
     for (const Handle<Grid>& grid : _grids) {
         if (grid->activeAndEnabled()) grid->Arrange();
     }
+    _floating.Arrange(Clock::current().unscaledDeltaTime());
 }
 
 void Ui::OnPointer(const PointerEvent& event) {

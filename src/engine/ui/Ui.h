@@ -8,6 +8,7 @@
 #include "engine/core/Facility.h"
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/FloatingLayout.h"
 
 namespace engine {
 
@@ -41,8 +42,9 @@ public:
 
     void Register(Canvas& canvas);
     void Register(Grid& grid);
-    // Arranges the grids, once the frame's callbacks have run.
+    // Arranges the grids, once the frame's callbacks have run, and then the floaters.
     void LayOut();
+    FloatingLayout& floating() { return _floating; }
 
 private:
     struct Press {
@@ -60,6 +62,7 @@ private:
     std::vector<Handle<Grid>> _grids;
     std::map<int, Press> _presses;
     Handle<TextField> _focus;
+    FloatingLayout _floating;
 };
 
 }  // namespace engine

@@ -165,6 +165,12 @@ void TutorialManager::PointAt(SceneObject& target, std::size_t hand) const {
     ShowHand(true, hand);
 }
 
+bool TutorialManager::IsPointingAt(const SceneObject& object) const {
+    return std::ranges::any_of(_tutorialHandControllers, [&object](const Handle<TutorialHandController>& hand) {
+        return hand && hand->object().activeInScene() && hand->target() && object.IsWithin(*hand->target());
+    });
+}
+
 void TutorialManager::ShowHand(bool shown, std::size_t hand) const {
     _tutorialHandControllers[hand]->object().SetActive(shown);
 }

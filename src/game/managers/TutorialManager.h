@@ -48,6 +48,9 @@ public:
     static std::string GetPlayerPrefsKey(TutorialStep tutorialStep);
     static bool IsStepCompleted(TutorialStep tutorialStep);
 
+    // Whether a shown hand points at this object, or at what it belongs to.
+    bool IsPointingAt(const SceneObject& object) const;
+
 protected:
     void OnWake() override;
     void OnFrame() override;

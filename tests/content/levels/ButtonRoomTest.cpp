@@ -17,17 +17,24 @@ struct ShownButton {
     Rect place;
 };
 
-// With those of their prices that have not faded out.
+// Not faded out entirely, by itself or with what it lies in.
+bool Shows(const SceneObject& widget) {
+    for (const SceneObject* at = &widget; at; at = at->parent().get()) {
+        if (const auto fade = at->Get<CanvasGroup>(); fade && fade->alpha() == 0) return false;
+    }
+    return true;
+}
+
 std::vector<ShownButton> BuildingButtons() {
     std::vector<ShownButton> buttons;
+    const auto add = [&](const SceneObject& building, const SceneObject& widget) {
+        if (Shows(widget)) buttons.push_back({&building, &widget, widget.Get<UiRect>()->screenRect()});
+    };
     for (const auto& building : Scene::current().FindAll<BuildingController>()) {
-        for (const auto& button : building->object().GetAllInTree<Button>(Search::ActiveOnly)) {
-            buttons.push_back({&building->object(), &button->object(), button->object().Get<UiRect>()->screenRect()});
-        }
-        for (const auto& price : building->object().GetAllInTree<CostController>(Search::ActiveOnly)) {
-            if (price->object().Get<CanvasGroup>()->alpha() == 0) continue;
-            buttons.push_back({&building->object(), &price->object(), price->object().Get<UiRect>()->screenRect()});
-        }
+        for (const auto& button : building->object().GetAllInTree<Button>(Search::ActiveOnly))
+            add(building->object(), button->object());
+        for (const auto& price : building->object().GetAllInTree<CostController>(Search::ActiveOnly))
+            add(building->object(), price->object());
     }
     return buttons;
 }

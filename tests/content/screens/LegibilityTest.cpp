@@ -1,7 +1,7 @@
-#include "content/screens/battle/OfferGroup.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Floater.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
 #include "game/utils/ShownObjects.h"
@@ -50,12 +50,12 @@ TEST_F(LegibilityTest, FindsAFadedPriceACoveredOneAndAHiddenHero) {
     for (const auto& price : prices) price->setAlpha(1);
 
     // One building's offers dragged over another's.
-    std::vector<Handle<content::OfferGroup>> groups;
-    for (const auto& group : Scene::current().FindAll<content::OfferGroup>()) {
-        if (group->PlaceWithoutShift()) groups.push_back(group);
+    std::vector<Handle<Floater>> groups;
+    for (const auto& group : Scene::current().FindAll<Floater>()) {
+        if (group->wanted()) groups.push_back(group);
     }
     ASSERT_GE(groups.size(), 2u);
-    const Vec2 way = groups[0]->PlaceWithoutShift()->center() - groups[1]->PlaceWithoutShift()->center();
+    const Vec2 way = groups[0]->wanted()->center() - groups[1]->wanted()->center();
     UiRect& moved = *groups[1]->object().Get<UiRect>();
     moved.setAnchoredPosition(moved.anchoredPosition() + way / Canvas::scale());
     EXPECT_GT(LookAtBattle(*game).pricesCovered, 0);

@@ -3,12 +3,10 @@
 #include "content/kit/Appearance.h"
 #include "content/kit/Controls.h"
 #include "content/screens/battle/OfferFader.h"
-#include "content/screens/battle/OfferGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Floater.h"
 #include "game/controllers/hud/ProductionButtonController.h"
-#include "game/managers/LevelManager.h"
 #include "game/settings/BuildingSettings.h"
-#include "game/systems/buildings/BuildingBuildSystem.h"
 
 namespace content {
 namespace {
@@ -57,7 +55,6 @@ void ArrangeConstructionPanel(const BuildingControllerFields& building, bool sha
     const auto shows = [](const Handle<Button>& button) { return button->object().active(); };
     SceneObject& price = building._costController->object();
     SceneObject& panel = *price.parent();
-    price.SetActive(shows(building._buildButton) || shows(building._upgradeButton) || shows(building._repairButton));
 
     const bool onPlot = shows(building._buildButton);
     panel.Get<UiRect>()->setPlacement(onPlot ? kOverPlot : AtFoot(building._type, sharesRoom ? 1 : 0));
@@ -70,20 +67,7 @@ void ArrangeConstructionPanel(const BuildingControllerFields& building, bool sha
     price.setLocalScale(Vec3(1 / scale));
 }
 
-// The battle sets a building's price once a frame, before a hit or a finished build may change which of its buttons
-// shows: a button that appears gets its price at once.
-void PriceOnAppearing(const SceneObject& building, Button& button) {
-    button.object().Get<kit::Appearance>()->shown.Bind([&building] {
-        const auto controller = building.Get<BuildingController>();
-        if (!controller || !LevelManager::instance) return;
-        const GameEntity entity = controller->entity();
-        if (!entity || !entity.isInited()) return;
-        controller->SetCost(BuildingBuildSystem::GetShownCost(entity), LevelManager::instance->levelData().resources);
-    });
-}
-
-void AddConstructionPanel(const SceneObject& building, SceneObject& root, bool sharesRoom,
-                          BuildingControllerFields& fields) {
+void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingControllerFields& fields) {
     SceneObject& panel = kit::AddArea(root, "Construction", kOverPlot);
     const auto add = [&panel](std::string name, kit::Tone tone, std::string icon) -> Button& {
         Button& button = kit::AddButton(panel, std::move(name), kWholeParent, {.tone = tone, .icon = std::move(icon)});
@@ -104,17 +88,15 @@ void AddConstructionPanel(const SceneObject& building, SceneObject& root, bool s
         appearance.shown.Bind(arrange);
         appearance.hidden.Bind(arrange);
     }
-    for (Button* button : {&*fields._buildButton, &*fields._upgradeButton, &*fields._repairButton})
-        PriceOnAppearing(building, *button);
     fields._upgradeButton->stateChanged.Bind(arrange);
     panel.Add<OfferFader>(
         OfferFaderFields{._buttons = {fields._buildButton, fields._upgradeButton, fields._repairButton},
                          ._plotButton = fields._buildButton});
 }
 
-ProductionButtonController& AddProductionButton(SceneObject& root, BuildingType type, int index,
+ProductionButtonController& AddProductionButton(Floater& offers, BuildingType type, int index,
                                                 const std::string& icon) {
-    Button& button = kit::AddButton(root, fmt::format("Produce{}", index), AtFoot(type, index == 0 ? -1 : 1),
+    Button& button = kit::AddButton(offers.object(), fmt::format("Produce{}", index), AtFoot(type, index == 0 ? -1 : 1),
                                     {.tone = kit::kReward, .icon = icon});
     SceneObject& object = button.object();
     object.SetActive(false);
@@ -126,6 +108,8 @@ ProductionButtonController& AddProductionButton(SceneObject& root, BuildingType 
     Image& infinity = kit::AddIcon(object, "infinity", At(Anchor::Top, {0, -2}, Vec2(60)));
     infinity.object().SetActive(false);
     CostController& cost = AddCost(object, kCostsInARow);
+    offers.AddPart(button.uiRect());
+    offers.AddPart(*cost.object().Get<UiRect>());
     object.Add<OfferFader>(OfferFaderFields{._buttons = {button}, ._progress = filler});
 
     return object.Add<ProductionButtonController>(ProductionButtonControllerFields{
@@ -140,19 +124,6 @@ std::vector<std::string> ProductionIcons(const BuildingControllerFields& buildin
     return icons;
 }
 
-// The battle refreshes the price of a production button only once its building stands, which it learns later in the
-// frame in which the button appears: so that the button never shows without its price, it gets it as it appears.
-void PriceProductionOnAppearing(SceneObject& building, const BuildingSettings& settings,
-                                ProductionButtonController& button, int index) {
-    button.object().Add<kit::Appearance>().shown.Bind([&building, &settings, index] {
-        const auto controller = building.Get<BuildingController>();
-        if (!controller || !LevelManager::instance) return;
-        const auto slot = static_cast<std::size_t>(controller->ProductionSlot(index));
-        const UnitSettings& unit = *settings.soldierProductionSettings.at(slot).unitSettings;
-        controller->SetProductionButtonsCost(index, unit.productionCost, LevelManager::instance->levelData().resources);
-    });
-}
-
 }  // namespace
 
 void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) {
@@ -161,17 +132,17 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
     fields._canvas = canvas.Get<Canvas>();
     fields._canvasRoot = root.Get<UiRect>();
     SceneObject& offers = kit::AddArea(root, "Offers", At(Vec2(0), Vec2(0)));
-    OfferGroup& group = offers.Add<OfferGroup>();
+    Floater& floater = offers.Add<Floater>();
 
     const std::vector<std::string> icons = ProductionIcons(fields);
-    AddConstructionPanel(building, offers, !icons.empty(), fields);
-    for (int index = 0; const std::string& icon : icons) {
-        ProductionButtonController& button = AddProductionButton(offers, fields._type, index, icon);
-        PriceProductionOnAppearing(building, *fields._buildingSettings, button, index++);
-        fields._productionButtons.emplace_back(button);
-    }
-    for (const auto& appearance : offers.GetAllInTree<kit::Appearance>(Search::IncludeInactive))
-        appearance->shown.Bind([&group] { group.Changed(); });
+    AddConstructionPanel(offers, !icons.empty(), fields);
+    for (int index = 0; const std::string& icon : icons)
+        fields._productionButtons.emplace_back(AddProductionButton(floater, fields._type, index++, icon));
+
+    // Every button, and the price beneath it, shows whole.
+    for (const Handle<Button>& button : {fields._buildButton, fields._upgradeButton, fields._repairButton})
+        floater.AddPart(button->uiRect());
+    floater.AddPart(*fields._costController->object().Get<UiRect>());
 }
 
 }  // namespace content

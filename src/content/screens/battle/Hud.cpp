@@ -5,10 +5,11 @@
 #include "content/kit/Sounds.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/battle/DefeatScreens.h"
-#include "content/screens/battle/OfferSpacing.h"
+#include "content/screens/battle/HeroClearance.h"
 #include "content/screens/battle/VictoryScreen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/KeepClear.h"
 #include "game/controllers/hud/EnemyWaveTimerController.h"
 #include "game/controllers/hud/PauseButtonController.h"
 #include "game/controllers/hud/ResourcesPanelController.h"
@@ -20,12 +21,18 @@ namespace {
 
 constexpr Vec2 kAmountSize{204, 72};
 
+// The buildings' offers keep clear of the display, and one whose building stands beneath it is not shown.
+void CoversTheWorld(SceneObject& widget) {
+    widget.Add<KeepClear>(true);
+}
+
 // The stick answers anywhere on the screen where nothing else does, and rests faintly in a corner.
 Joystick& AddJoystick(SceneObject& canvas) {
     constexpr float kRestingAlpha = 0.5f;
     SceneObject& zone = kit::AddArea(canvas, "Joystick");
     Image& ring = kit::AddBox(zone, "Ring", At(Anchor::BottomLeft, {200, 220}, Vec2(270)), kWhite.WithAlpha(0.14f));
     ring.setShape({Shape::kRound, 6, kWhite.WithAlpha(0.7f)});
+    ring.object().Add<KeepClear>();
     Image& knob = kit::AddBox(ring.object(), "Knob", At(Vec2(0), Vec2(120)), kWhite.WithAlpha(0.9f), Shape::kRound);
 
     auto& joystick = zone.Add<Joystick>(JoystickFields{._ring = ring.uiRect(), ._knob = knob.uiRect()});
@@ -38,7 +45,10 @@ ResourcesPanelController& AddResourcesPanel(SceneObject& screen) {
     SceneObject& panel = kit::AddArea(screen, "ResourcesPanel");
     const auto add = [&panel](int slot) {
         const Vec2 center(130 + 218 * static_cast<float>(slot), -76);
-        return kit::AddAmount(panel, "Stock", At(Anchor::TopLeft, center, kAmountSize), kit::kResourceIcons[slot]);
+        const kit::Amount amount =
+            kit::AddAmount(panel, "Stock", At(Anchor::TopLeft, center, kAmountSize), kit::kResourceIcons[slot]);
+        CoversTheWorld(amount.root);
+        return amount;
     };
     const kit::Amount gold = add(0), food = add(1), wood = add(2), stone = add(3);
     return panel.Add<ResourcesPanelController>(ResourcesPanelControllerFields{._goldValue = gold.value,
@@ -55,6 +65,7 @@ EnemyWaveTimerController& AddWaveTimer(SceneObject& screen) {
     const Placement place = At(Anchor::Top, {0, -184}, {226, 98});
     SceneObject& pill = kit::AddOutlinedBox(screen, "WaveTimer", place, kit::kDanger.face, Shape::kRound).object();
     pill.SetActive(false);
+    CoversTheWorld(pill);
     kit::AddIcon(pill, "enemy", At(Anchor::Left, {60, 0}, Vec2(76)));
     return pill.Add<EnemyWaveTimerController>(
         EnemyWaveTimerControllerFields{._value = kit::AddLabel(pill, "Seconds", Inset(100, 0, 26, 0), {.size = 68})});
@@ -66,15 +77,18 @@ void AddPanels(SceneObject& screen, GameControllerFields& fields) {
 
     const kit::Amount units =
         kit::AddAmount(screen, "UnitsPanel", At(Anchor::TopLeft, {148, -166}, {240, 72}), "helmet");
+    CoversTheWorld(units.root);
     fields._unitsPanelController = units.root.Add<UnitsPanelController>(UnitsPanelControllerFields{units.value});
 
     const kit::Amount timer =
         kit::AddAmount(screen, "LevelTimer", At(Anchor::TopRight, {-148, -200}, {240, 72}), "clock");
     timer.root.SetActive(false);
+    CoversTheWorld(timer.root);
     fields._timerController = timer.root.Add<TimerController>(TimerControllerFields{timer.value});
 
     fields._bannerToggle = kit::AddToggle(screen, "BannerToggle", At(Anchor::BottomRight, {-125, 145}, Vec2(160)),
                                           {.tone = kit::kReward, .icon = "banner"});
+    CoversTheWorld(fields._bannerToggle->object());
 }
 
 // The button lies over the level-end pop-ups, so that the main menu can be reached from every one of them. One pop-up
@@ -83,6 +97,7 @@ void AddPanels(SceneObject& screen, GameControllerFields& fields) {
 void AddPause(SceneObject& canvas, CanvasGroup& beneath) {
     Button& button = kit::AddButton(kit::AddSafeArea(canvas), "Pause", At(Anchor::TopRight, {-88, -84}, Vec2(116)),
                                     {.icon = "pause"});
+    CoversTheWorld(button.object());
     auto& pause = button.object().Add<PauseButtonController>();
     SceneObject& settings = AddSettingsPopUp(canvas, [&pause] { pause.GoToManMenu(); }).object();
     button.click.Bind([&pause, &settings] {
@@ -118,7 +133,7 @@ void AddHud(SceneObject& root, const Catalog& catalog, GameControllerFields& fie
     SceneObject& field = kit::AddCanvas(root, "Field", kit::Layer::Field);
     // Health bars lie beneath the buildings' buttons and prices, which give way to the hero's own.
     fields._effectRoot = kit::AddArea(field, "Effects").Get<UiRect>();
-    field.Add<OfferSpacing>();
+    field.Add<HeroClearance>();
     // The arrows keep clear of the panels at the top, and pass beneath the buildings' offers.
     fields._enemyTrackArrowsRoot =
         kit::AddArea(kit::AddSafeArea(field), "EnemyArrows", Inset(44, 44, 44, 270)).Get<UiRect>();

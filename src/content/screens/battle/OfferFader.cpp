@@ -1,9 +1,9 @@
 #include "content/screens/battle/OfferFader.h"
 
-#include "content/kit/Style.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "game/managers/TutorialManager.h"
 #include "game/world/Contexts.h"
 
 namespace content {
@@ -15,19 +15,17 @@ constexpr float kCalmSeconds = 1.5f;
 
 // In canvas units. The camera keeps the hero's feet in the middle of the screen.
 constexpr Vec2 kHeroChest{0, 40};
-constexpr float kOverHero = 90;
-constexpr float kInTheFight = 200;
 constexpr float kNear = 250;
-constexpr float kIntoTheHud = 30;
 
 bool HeroFights() {
     const GameEntity hero = Contexts::sharedInstance().game.heroEntity();
     return hero.hasUnit() && hero.unit().target;
 }
 
+// Fades out slowly, but comes back at once: a button that can be pressed never looks like one that cannot.
 void FadeToward(CanvasGroup& group, float alpha) {
     const float step = Clock::current().unscaledDeltaTime() / kFadeSeconds;
-    group.setAlpha(std::clamp(alpha, group.alpha() - step, group.alpha() + step));
+    group.setAlpha(std::max(alpha, group.alpha() - step));
 }
 
 }  // namespace
@@ -46,18 +44,14 @@ void OfferFader::OnFrame() {
 }
 
 float OfferFader::AlphaOf(const Button& button) const {
-    constexpr float kFull = 1, kSeeThrough = 0.65f, kFaint = 0.5f, kAllButGone = 0.3f;
+    constexpr float kFull = 1, kFaint = 0.5f;
+    if (button.interactable() || (TutorialManager::instance && TutorialManager::instance->IsPointingAt(object())))
+        return kFull;
     const Vec2 screen = Screen::current().size() / Canvas::scale();
     const Vec2 place = Vec2(object().position()) / Canvas::scale();
-    // Only once well inside the band, so that an offer on its way out never shows faded beneath it.
-    if (button.uiRect().screenRect().max().y / Canvas::scale() > screen.y - kit::kHudDepth + kIntoTheHud)
-        return kAllButGone;
-
-    const float distance = glm::distance(place, screen / 2.0f + kHeroChest);
+    const bool near = glm::distance(place, screen / 2.0f + kHeroChest) < kNear;
     const bool calm = _secondsUntilCalm <= 0;
-    if (!calm && distance < kInTheFight) return button.interactable() ? kSeeThrough : kAllButGone;
-    if (distance < kOverHero) return kSeeThrough;
-    if (button.interactable() || (calm && (distance < kNear || &button == _plotButton.get()))) return kFull;
+    if (calm && (near || &button == _plotButton.get())) return kFull;
     return _progress && _progress->fillAmount() > 0 ? kFull : kFaint;
 }
 

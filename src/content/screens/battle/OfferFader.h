@@ -1,6 +1,6 @@
-// Keeps a stronghold's many buttons from hiding it. What can be bought now shows in full. What cannot is faint, until
-// the hero walks up to it between fights, and so is whatever lies over the hero or his fight, or in the band of the
-// heads-up display. Only the buttons fade: a price shows in full whenever its button shows.
+// Keeps a stronghold's many buttons from hiding it. What can be bought now shows in full, and so does what the tutorial
+// points at. What cannot is faint, until the hero walks up to it between fights. Only the buttons fade: a price shows
+// in full whenever its button shows.
 #pragma once
 
 #include <vector>

@@ -125,6 +125,7 @@ void BuildingBuildSystem::Subscribe(GameEntity building) {
     controller.upgradeButtonClick.Add(handler(&BuildingBuildSystem::OnUpgrade));
     controller.repairButtonClick.Add(handler(&BuildingBuildSystem::OnRepair));
     controller.buyUnit.Add(handler(&BuildingBuildSystem::OnBuyUnit));
+    controller.buttonsRefreshed.Add(handler(&BuildingBuildSystem::Offer));
 }
 
 void BuildingBuildSystem::AdvanceConstruction(GameEntity building) {
@@ -149,18 +150,22 @@ Resources BuildingBuildSystem::GetShownCost(GameEntity building) {
 }
 
 void BuildingBuildSystem::RefreshButtons() {
-    for (GameEntity building : _notConstructedBuildingGroup) Offer(building, GetShownCost(building), true);
-    for (GameEntity building : _notUpgradedBuildingGroup) {
-        const bool allowed = IsDamaged(building) || building.isCastle() || !_upgradedCastleGroup.empty();
-        Offer(building, GetShownCost(building), allowed);
-    }
-    for (GameEntity building : _upgradedBuildingGroup) Offer(building, GetShownCost(building), IsDamaged(building));
+    for (GameEntity building : _notConstructedBuildingGroup) Offer(building);
+    for (GameEntity building : _notUpgradedBuildingGroup) Offer(building);
+    for (GameEntity building : _upgradedBuildingGroup) Offer(building);
 }
 
-void BuildingBuildSystem::Offer(GameEntity building, const Resources& cost, bool allowed) {
+void BuildingBuildSystem::Offer(GameEntity building) {
     BuildingController& controller = ControllerOf(building);
-    controller.SetButtonsInteractable(allowed && _levelData.IsResourcesEnough(cost));
+    const Resources cost = GetShownCost(building);
+    controller.SetButtonsInteractable(IsAllowed(building) && _levelData.IsResourcesEnough(cost));
     controller.SetCost(cost, _levelData.resources);
+}
+
+// The upgrade of any building but the castle waits for the castle's.
+bool BuildingBuildSystem::IsAllowed(GameEntity building) const {
+    if (!building.isConstructed() || IsDamaged(building)) return true;
+    return !building.isUpgraded() && (building.isCastle() || !_upgradedCastleGroup.empty());
 }
 
 void BuildingBuildSystem::OnBuild(GameEntity entity) {

@@ -25,7 +25,9 @@ private:
     void AdvanceConstruction(GameEntity building);
     void AdvanceUpgrade(GameEntity building);
     void RefreshButtons();
-    void Offer(GameEntity building, const Resources& cost, bool allowed);
+    // Sets what can be pressed and the price that shows, with what the stock cannot cover tinted.
+    void Offer(GameEntity building);
+    bool IsAllowed(GameEntity building) const;
 
     void OnBuild(GameEntity building);
     void OnUpgrade(GameEntity building);

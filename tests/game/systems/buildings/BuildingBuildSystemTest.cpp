@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/controllers/hud/ProductionButtonController.h"
 #include "game/utils/Hits.h"
 #include "support/StrongholdTest.h"
@@ -12,6 +13,15 @@ protected:
     void Strike(GameEntity building, int damage) {
         QueueHit(building, damage);
         game->Step(2);
+    }
+
+    // As its price shows them: the amounts that are not 0, gold first.
+    static std::vector<int> ShownPrice(GameEntity building) {
+        std::vector<int> amounts;
+        const SceneObject& price = *ControllerOf(building).buildButton()->object().parent()->Find("Cost");
+        for (const auto& text : price.GetAllInTree<Text>(Search::ActiveOnly))
+            amounts.push_back(std::stoi(text->text()));
+        return amounts;
     }
 
     static Resources CostOfClicking(Handle<Button> button) {
@@ -86,6 +96,17 @@ TEST_F(BuildingBuildSystemTest, RepairsAndRebuildsGrowDearer) {
         Build(Tower);
         EXPECT_EQ(before - stock(), tower.buildCost * multiple);
     }
+}
+
+// The button that the fall brings up is priced before it is first drawn.
+TEST_F(BuildingBuildSystemTest, ARazedBuildingShowsItsRebuildPriceInTheFrameThatItFalls) {
+    tower.buildCost = {.gold = 12, .wood = 16};
+    Start();
+    const GameEntity built = Build(Tower);
+    QueueHit(built, built.building().structureMax);
+    game->Step();
+    ASSERT_TRUE(ControllerOf(built).buildButton()->activeAndEnabled());
+    EXPECT_THAT(ShownPrice(built), testing::ElementsAre(24, 32));
 }
 
 TEST_F(BuildingBuildSystemTest, ABuildingMayStartInTheMiddleOfItsUpgrade) {

@@ -1,0 +1,70 @@
+#include "engine/ui/Floater.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::Between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+// A control is taken at its resting size: its own scale only springs when it is pressed or shrinks as it goes.
+Rect RestingRect(const UiRect& part) {
+    const SceneObject& object = part.object();
+    if (!object.Get<Control>() || !object.parent()) return part.screenRect();
+    const Vec2 scale = object.parent()->scale();
+    const Rect local = part.rect();
+    return {object.position().x + local.x * scale.x, object.position().y + local.y * scale.y, local.width * scale.x,
+            local.height * scale.y};
+}
+
+}  // namespace
+
+void Floater::OnAttach() {
+    Ui::current().floating().Register(*this);
+    _fade = object().Get<CanvasGroup>();
+    if (!_fade) _fade = object().Add<CanvasGroup>();
+}
+
+void Floater::AddPart(UiRect& part) {
+    _parts.emplace_back(part);
+}
+
+std::optional<Rect> Floater::wanted() const {
+    std::optional<Rect> extent;
+    for (const Handle<UiRect>& part : _parts) {
+        if (!part || !part->object().activeInScene()) continue;
+        const Rect rect = RestingRect(*part);
+        extent = extent ? Union(*extent, rect) : rect;
+    }
+    if (!extent) return extent;
+    const Vec2 moved = shift();
+    return Rect{extent->x - moved.x, extent->y - moved.y, extent->width, extent->height};
+}
+
+Vec2 Floater::anchor() const {
+    return Vec2(object().position()) - shift();
+}
+
+Vec2 Floater::shift() const {
+    return _shift * PixelsPerUnit();
+}
+
+void Floater::MoveTo(Vec2 shift) {
+    _shift = shift / PixelsPerUnit();
+    object().Get<UiRect>()->setAnchoredPosition(_shift);
+}
+
+void Floater::SetShown(bool shown) {
+    _fade->setAlpha(shown ? 1 : 0);
+}
+
+float Floater::PixelsPerUnit() const {
+    return object().parent() ? std::max(object().parent()->scale().x, 1e-6f) : 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// A few widgets that hover beside something in the world, such as the buttons and prices over a building, and that
+// `FloatingLayout` moves as one: off the widgets that must stay clear, off other floaters and onto the screen, or else
+// out of sight altogether. The object's own place is its anchor; the floater moves it from there.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/FloatingPlaces.h"
+
+namespace engine {
+
+class CanvasGroup;
+class UiRect;
+
+class Floater : public Component {
+public:
+    // Its parts are those of its widgets that it must keep whole.
+    void AddPart(UiRect& part);
+
+    // In screen pixels, where its active parts lie before it is moved; none while none is active.
+    std::optional<Rect> wanted() const;
+    // The screen point that it belongs to.
+    Vec2 anchor() const;
+    // In screen pixels.
+    Vec2 shift() const;
+    void MoveTo(Vec2 shift);
+    void SetShown(bool shown);
+    // Why it shows or not, as last placed.
+    FloatPlace::Outcome outcome() const { return _outcome; }
+    void setOutcome(FloatPlace::Outcome outcome) { _outcome = outcome; }
+
+protected:
+    void OnAttach() override;
+
+private:
+    float PixelsPerUnit() const;
+
+    std::vector<Handle<UiRect>> _parts;
+    Handle<CanvasGroup> _fade;
+    Vec2 _shift{0};  // In the parent's units.
+    FloatPlace::Outcome _outcome = FloatPlace::Outcome::Shown;
+};
+
+}  // namespace engine
