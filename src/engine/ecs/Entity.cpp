@@ -45,10 +45,16 @@ void* Entity::Attach(int kind) const {
     return slot().store->Attach(*_slot, kind);
 }
 
-void* Entity::Reattach(int kind) const {
-    if (!Has(kind)) return Attach(kind);
-    _slot->store->NotifyReplaced(*_slot, kind);
-    return _slot->records[kind];
+void* Entity::TakeRecord(int kind) const {
+    return slot().store->TakeRecord(kind);
+}
+
+void Entity::GiveBack(int kind, void* record) const {
+    _slot->store->GiveBack(kind, record);
+}
+
+void Entity::Put(int kind, void* record) const {
+    _slot->store->Put(*_slot, kind, record);
 }
 
 void Entity::FailToGet(int kind) const {

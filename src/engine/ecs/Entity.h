@@ -57,26 +57,34 @@ protected:
         return *static_cast<Record*>(_slot->records[kind]);  // NOLINT(*CallAndMessage): Has has tested the slot
     }
 
-    // A record that has an Assign taking these fields is written through it in place, so that it can compare a field
-    // with the value that the pooled or replaced record still holds. Any other record is overwritten whole.
+    // A record that has an Assign taking these fields is written through it, so that it can compare a field with the
+    // value that the pooled record still holds. Any other record is overwritten whole.
     template <class Record, class... Fields>
-    void Add(int kind, Fields&&... fields) const {
+    static void Fill(Record& record, Fields&&... fields) {
         if constexpr (AssignedInPlace<Record, Fields...>) {
-            static_cast<Record*>(Attach(kind))->Assign(std::forward<Fields>(fields)...);
+            record.Assign(std::forward<Fields>(fields)...);
         } else {
-            Record record{std::forward<Fields>(fields)...};
-            *static_cast<Record*>(Attach(kind)) = std::move(record);
+            record = Record{std::forward<Fields>(fields)...};
         }
     }
 
     template <class Record, class... Fields>
+    void Add(int kind, Fields&&... fields) const {
+        Fill(*static_cast<Record*>(Attach(kind)), std::forward<Fields>(fields)...);
+    }
+
+    // Fills a record of its own, from the pool or new, as an add does; the one that it replaces goes to the pool. So an
+    // Assign compares with what that record held, never with the entity's current values.
+    template <class Record, class... Fields>
     void Replace(int kind, Fields&&... fields) const {
-        if constexpr (AssignedInPlace<Record, Fields...>) {
-            static_cast<Record*>(Reattach(kind))->Assign(std::forward<Fields>(fields)...);
-        } else {
-            Record record{std::forward<Fields>(fields)...};
-            *static_cast<Record*>(Reattach(kind)) = std::move(record);
+        auto& record = *static_cast<Record*>(TakeRecord(kind));
+        try {
+            Fill(record, std::forward<Fields>(fields)...);
+        } catch (...) {
+            GiveBack(kind, &record);
+            throw;
         }
+        Put(kind, &record);
     }
 
     void Remove(int kind) const;
@@ -85,7 +93,9 @@ protected:
 private:
     EntitySlot& slot() const;
     void* Attach(int kind) const;
-    void* Reattach(int kind) const;
+    void* TakeRecord(int kind) const;
+    void GiveBack(int kind, void* record) const;
+    void Put(int kind, void* record) const;
     [[noreturn]] void FailToGet(int kind) const;
 
     EntitySlot* _slot = nullptr;

@@ -98,10 +98,9 @@ void EntityStore::Destroy(EntitySlot& slot) {
 }
 
 void* EntityStore::Attach(EntitySlot& slot, int kind) {
-    slot.records[kind] = _kinds[kind].TakeRecord();
-    slot.kinds |= KindBit(kind);
-    for (Membership* members : _kinds[kind].watchers) members->Update(slot);
-    return slot.records[kind];
+    void* record = TakeRecord(kind);
+    Put(slot, kind, record);
+    return record;
 }
 
 void EntityStore::Detach(EntitySlot& slot, int kind) {
@@ -110,8 +109,15 @@ void EntityStore::Detach(EntitySlot& slot, int kind) {
     for (Membership* members : _kinds[kind].watchers) members->Update(slot);
 }
 
-void EntityStore::NotifyReplaced(EntitySlot& slot, int kind) {
-    for (Membership* members : _kinds[kind].watchers) members->NotifyReplaced(slot);
+void EntityStore::Put(EntitySlot& slot, int kind, void* record) {
+    void* replaced = std::exchange(slot.records[kind], record);
+    if ((slot.kinds & KindBit(kind)) != 0) {
+        if (replaced != nullptr) _kinds[kind].idleRecords.push_back(replaced);
+        for (Membership* members : _kinds[kind].watchers) members->NotifyReplaced(slot);
+        return;
+    }
+    slot.kinds |= KindBit(kind);
+    for (Membership* members : _kinds[kind].watchers) members->Update(slot);
 }
 
 void* EntityStore::Kind::TakeRecord() {

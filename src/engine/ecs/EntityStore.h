@@ -63,7 +63,11 @@ private:
     void Destroy(EntitySlot& slot);
     void* Attach(EntitySlot& slot, int kind);
     void Detach(EntitySlot& slot, int kind);
-    void NotifyReplaced(EntitySlot& slot, int kind);
+    // A record of the kind that no entity holds, from the pool or new.
+    void* TakeRecord(int kind) { return _kinds[kind].TakeRecord(); }
+    void GiveBack(int kind, void* record) { _kinds[kind].idleRecords.push_back(record); }
+    // Puts the record on the entity, in place of the one that it holds, which goes back to the pool.
+    void Put(EntitySlot& slot, int kind, void* record);
 
     std::string _name;
     std::vector<Kind> _kinds;

@@ -22,6 +22,15 @@ protected:
         return "no error";
     }
 
+    int LineOf(const std::string& file, std::string_view field) const {
+        std::istringstream lines(content.Read(file));
+        int number = 1;
+        for (std::string line; std::getline(lines, line); ++number) {
+            if (line.starts_with(fmt::format("{}:", field))) return number;
+        }
+        return 0;
+    }
+
     ContentCopy content;
 };
 
@@ -77,19 +86,65 @@ TEST_F(SettingsLoaderTest, TheFirstLevelMustHoldWhatTheTutorialPointsAt) {
     EXPECT_THAT(LoadError(), AllOf(HasSubstr(fmt::format("01.yaml:{}: plots", line)), HasSubstr("one lumber_mill")));
 }
 
-TEST_F(SettingsLoaderTest, ALevelMustYieldWhatItsPricesAskFor) {
-    const std::string level = "levels/06.yaml";
-    int line = content.SetField(level, "plots", "{farm: field, lumber_mill: north_west, barracks: west}");
-    EXPECT_THAT(LoadError(), HasSubstr(fmt::format("06.yaml:{}: plots: the castle's upgrade needs stone, which neither "
-                                                   "the starting stock nor any building here yields",
-                                                   line)));
-
-    content.SetField(level, "built", "{mine: north_east}");
-    EXPECT_EQ(LoadError(), "no error");
-
-    content.SetField("settings/game.yaml", "startedResources", "{gold: 22, wood: 14}");
-    line = content.SetField(level, "plots", "{lumber_mill: north_west, barracks: west}");
-    EXPECT_THAT(LoadError(), HasSubstr(fmt::format("06.yaml:{}: plots: a captain from the castle needs food", line)));
+TEST_F(SettingsLoaderTest, ALevelMustBeAbleToPayEachPriceThatItShows) {
+    struct Edit {
+        std::string file, field, value;
+    };
+    struct Case {
+        std::string kind;
+        std::vector<Edit> edits;
+        // The level whose plots are blamed, and for what; none for a sound level.
+        std::string level, problem;
+    };
+    const std::string noStone =
+        "the castle's upgrade needs 6 stone: the starting stock holds none, and no building "
+        "that the level can pay for yields it";
+    const Edit noMine{"levels/06.yaml", "plots", "{farm: field, lumber_mill: north_west, barracks: west}"};
+    const Edit builtMine{"levels/06.yaml", "built", "{mine: north_east}"};
+    // An archery range that yields the stone that it costs.
+    const std::vector<Edit> quarry{
+        {"settings/buildings/archery.yaml", "resourcesProductions", "[{production: {stone: 1}, time: 4}]"},
+        {"settings/buildings/archery.yaml", "buildCost", "{gold: 6, wood: 7, stone: 2}"}};
+    const Case cases[] = {
+        {"nothing yields it", {noMine}, "levels/06.yaml", noStone},
+        {"only an upgrade that costs it yields it",
+         {{"settings/buildings/mine.yaml", "resourcesProductions",
+           "[{production: {gold: 1}, time: 4}, {production: {stone: 2}, time: 4}]"}},
+         "levels/01.yaml",
+         noStone},
+        {"only a building that costs it yields it",
+         {quarry[0], quarry[1], {"levels/06.yaml", "plots", "{farm: field, lumber_mill: north_west, archery: west}"}},
+         "levels/06.yaml",
+         noStone},
+        {"the stock holds less than a general costs",
+         {{"levels/06.yaml", "plots", "{lumber_mill: north_west, mine: north_east, barracks: west}"}},
+         "levels/06.yaml",
+         "a paladin from the castle needs 8 food: the starting stock holds only 6, and no building"},
+        {"the stock holds none of it",
+         {{"settings/game.yaml", "startedResources", "{gold: 22, wood: 14}"},
+          builtMine,
+          {"levels/06.yaml", "plots", "{lumber_mill: north_west, barracks: west}"}},
+         "levels/06.yaml",
+         "a captain from the castle needs 6 food: the starting stock holds none, and no building"},
+        {"a mine that stands", {noMine, builtMine}, "", ""},
+        {"a quarry that stands needs no stone to be built",
+         {quarry[0],
+          quarry[1],
+          {"levels/06.yaml", "plots", "{farm: field, lumber_mill: north_west}"},
+          {"levels/06.yaml", "built", "{archery: west}"}},
+         "",
+         ""},
+    };
+    for (const auto& [kind, edits, level, problem] : cases) {
+        for (const auto& [file, field, value] : edits) content.SetField(file, field, value);
+        if (level.empty()) {
+            EXPECT_EQ(LoadError(), "no error") << kind;
+        } else {
+            EXPECT_THAT(LoadError(), HasSubstr(fmt::format("{}:{}: plots: {}", level, LineOf(level, "plots"), problem)))
+                << kind;
+        }
+        for (const Edit& edit : edits) content.Restore(edit.file);
+    }
 }
 
 TEST_F(SettingsLoaderTest, AMissingFileIsNamed) {

@@ -90,17 +90,32 @@ TEST_F(EntityStoreTest, MisuseIsAnErrorAndChangesNothing) {
 TEST_F(EntityStoreTest, ARecordWithItsOwnAssignComparesWithTheValueThatItStillHolds) {
     std::vector<int> told;
     const Thing thing = context.CreateEntity();
-    thing.AddGauge(&told, 0);  // as a new record does
-    thing.ReplaceGauge(&told, 3);
-    thing.ReplaceGauge(&told, 3);
+    thing.AddGauge(&told, 0);      // as a new record does
+    thing.ReplaceGauge(&told, 3);  // a new record holds 0
+    thing.ReplaceGauge(&told, 3);  // the first record, back from the pool, still holds 0
     thing.RemoveGauge();
 
     const Thing other = context.CreateEntity();
     other.AddGauge(&told, 3);  // the record back from the pool still holds 3
     other.RemoveGauge();
     other.ReplaceGauge(&told, 4);
-    EXPECT_EQ(told, (std::vector{3, 4}));
+    EXPECT_EQ(told, (std::vector{3, 3, 4}));
     EXPECT_EQ(other.gauge().value, 4);
+}
+
+TEST_F(EntityStoreTest, AReplaceTakesARecordOfItsOwnAndPoolsTheOneThatItReplaces) {
+    const Thing thing = Make(1);
+    const Number* first = &thing.number();
+    thing.ReplaceNumber(2);
+    EXPECT_NE(&thing.number(), first);
+    EXPECT_EQ(&Make(3).number(), first);
+    EXPECT_EQ(Values(), (std::vector{2, 3}));
+
+    const Number* second = &thing.number();
+    thing.Destroy();
+    EXPECT_THROW(thing.ReplaceNumber(4), Error);
+    EXPECT_EQ(&Make(5).number(), second);
+    EXPECT_EQ(Values(), (std::vector{3, 5}));
 }
 
 TEST_F(EntityStoreTest, GroupsFollowAllAnyAndNone) {

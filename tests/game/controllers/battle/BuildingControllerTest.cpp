@@ -75,5 +75,16 @@ TEST_F(BuildingControllerTest, AReusedRecordTellsItsNewControllerOnlyALevelThatD
     EXPECT_EQ(tower.level(), BuildingLevel::Upgraded);
 }
 
+TEST_F(BuildingControllerTest, AReplacedBuildingTellsItsControllerALevelThatItsFreshRecordLacks) {
+    Start();
+    const GameEntity entity = The(BuildingType::Castle);
+    const Building before = entity.building();
+    castle().setLevel(BuildingLevel::NotConstructed);
+    entity.ReplaceBuilding(before.buildingController, before.buildingSettings, before.structure, before.structureMax,
+                           before.repairsCount, before.destructedCount, BuildingLevel::Constructed);
+    EXPECT_EQ(castle().level(), BuildingLevel::Constructed);
+    EXPECT_EQ(entity.building().level(), BuildingLevel::Constructed);
+}
+
 }  // namespace
 }  // namespace support

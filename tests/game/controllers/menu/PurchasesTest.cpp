@@ -51,8 +51,10 @@ TEST_F(PurchasesTest, ABoughtAndUpgradedHeroTakesTheField) {
     EXPECT_TRUE(IsShown("Preview/lock"));
     EXPECT_EQ(saved().GetInt(SavedKeys::kSelectedHero), 0);
 
-    // Selecting shows the card's portrait and marks, and leaves the values of the card viewed before.
+    // Selecting moves the mark between the cards, shows the card's portrait and marks, and leaves the values of the
+    // card viewed before.
     Tap({"ViewHero3", "SelectHero1"});
+    EXPECT_TRUE(IsShown("CardHero1/Selected") && !IsShown("CardHero0/Selected"));
     EXPECT_EQ(PortraitOf("Preview"), PortraitOf("CardHero1"));
     EXPECT_TRUE(IsShown("Preview/check") && !IsShown("Preview/lock"));
     EXPECT_EQ(ShownNumber("HeroHealth"), settings.heroes[3]->health);
