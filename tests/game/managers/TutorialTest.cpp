@@ -11,8 +11,11 @@
 #include "game/managers/LevelManager.h"
 #include "game/managers/TutorialManager.h"
 #include "game/utils/Fighters.h"
+#include "game/utils/Nearest.h"
+#include "game/utils/Upgrades.h"
 #include "support/GameTest.h"
 #include "support/player/AutoPlayer.h"
+#include "support/player/Battlefield.h"
 
 namespace support {
 namespace {
@@ -155,6 +158,85 @@ TEST_F(TutorialTest, TheEleventhLevelPaysForAGeneralAtEveryStartAndWaitsUntilOne
     PlayUntil([] { return IsDone(Step::AdvancedHireGeneral); });
     EXPECT_FALSE(ShowsAnything());
 }
+
+// The first fight as a newcomer plays it, at the sizes of a small phone, a window and a tall phone.
+class TutorialFightTest : public TutorialTest, public testing::WithParamInterface<Vec2> {
+protected:
+    // Plays the lessons before the fight as the hand shows them. While the farm and the mill go up the hero may take a
+    // few steps `astray`, and then faces that way when the raiders come.
+    GameEntity ReachTheFight(Vec2 astray) {
+        Screen::current().Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+        game->StartLevel(0);
+        PlayUntil(
+            [] { return RunningStep() == Step::Build && !IsShown("TutorialHand0") && !IsShown("TutorialHand1"); });
+        if (astray != Vec2(0)) {
+            game->Steer(astray);
+            game->Run(0.4f);
+            game->LetGo();
+        }
+        game->RunUntil([] { return RunningStep() == Step::Fight; }, 30, "the fight");
+        return world().heroEntity();
+    }
+
+    static bool FightIsOver(GameEntity hero) { return RunningStep() != Step::Fight || hero.hasDeath(); }
+
+    static int PipsOf(GameEntity hero) {
+        const int scale = std::max(UnitSettingsOf(hero).healthBarScale, 1);
+        return (hero.unit().health + scale - 1) / scale;
+    }
+
+    void ExpectTheWaveBeaten(GameEntity hero) const {
+        ASSERT_FALSE(hero.hasDeath());
+        EXPECT_EQ(RunningStep(), Step::Heal);
+        EXPECT_EQ(TextOf("TutorialText"), game->catalog().tutorial._healText);
+        EXPECT_TRUE(LivingEnemies().empty());
+        for (const auto& entry : world().enemySpawner().enemyWaves.front().units) EXPECT_EQ(entry.spawned, entry.count);
+        RecordProperty(fmt::format("pips{}x{}", GetParam().x, GetParam().y), PipsOf(hero));
+    }
+};
+
+TEST_P(TutorialFightTest, AHeroWhoStandsStillIsWoundedButLives) {
+    // Where the lessons left him, and a few steps down the road.
+    for (const Vec2& astray : {Vec2(0), Vec2(0, -1)}) {
+        SCOPED_TRACE(fmt::format("astray ({}, {})", astray.x, astray.y));
+        const GameEntity hero = ReachTheFight(astray);
+        game->RunUntil([hero] { return FightIsOver(hero); }, 120, "the end of the fight");
+        ExpectTheWaveBeaten(hero);
+        LevelManager::instance->UnloadLevel();
+        game->WaitForMenu();
+    }
+}
+
+TEST_P(TutorialFightTest, AHeroWhoWalksUpToTheRaidersBeatsThemWithHealthToSpare) {
+    // His back is to the road as the raiders come; he turns and goes to meet them.
+    const GameEntity hero = ReachTheFight(Vec2(0, 1));
+    const GameGroup enemies = LivingEnemies();
+    int lowest = hero.unit().health;
+    while (!FightIsOver(hero)) {
+        const GameEntity foe =
+            Nearest(enemies, [&](GameEntity enemy) { return DistanceBetween(PlaceOf(enemy), PlaceOf(hero)); });
+        Vec2 way(0);
+        if (foe && !IsInAttackRange(hero, foe)) {
+            way = WayToward(hero, PlaceOf(foe));
+        } else if (foe && AngleOffFacing(hero, PlaceOf(foe)) > UnitSettingsOf(hero).attackAngle * 0.5f) {
+            way = Normalized(OnGround(PlaceOf(foe) - PlaceOf(hero))) * 0.35f;
+        }
+        if (way == Vec2(0)) {
+            game->LetGo();
+        } else {
+            game->Steer(way);
+        }
+        game->Step(4);
+        lowest = std::min(lowest, hero.unit().health);
+    }
+    ExpectTheWaveBeaten(hero);
+    EXPECT_GT(lowest * 2, FullHealth(hero));
+    RecordProperty("lowest", lowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeScreens, TutorialFightTest,
+                         testing::Values(Vec2(540, 960), Vec2(1280, 720), Vec2(1080, 2400)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 class InterruptedTutorialTest : public TutorialTest, public testing::WithParamInterface<TutorialStep> {
 protected:
