@@ -18,7 +18,7 @@ protected:
     // As its price shows them: the amounts that are not 0, gold first.
     static std::vector<int> ShownPrice(GameEntity building) {
         std::vector<int> amounts;
-        const SceneObject& price = *ControllerOf(building).buildButton()->object().parent()->Find("Cost");
+        SceneObject& price = *ControllerOf(building).buildButton()->object().parent()->Find("Cost");
         for (const auto& text : price.GetAllInTree<Text>(Search::ActiveOnly))
             amounts.push_back(std::stoi(text->text()));
         return amounts;
