@@ -245,11 +245,11 @@ private:
     }
 
     std::string WhatHides(const Offer& offer, const Drawn& drawn) const {
+        const Rect screen = Screen::current().bounds();
+        if (!drawn.price.empty() && !Holds(screen, BoundsOf(drawn.price))) return "has its price off the screen";
         if (!Shows(drawn.button)) return "does not show";
         // A price beneath a button that leaves the screen is not drawn at all.
-        const Rect screen = Screen::current().bounds();
-        if (drawn.price.empty() ? !Holds(screen, BoundsOf(drawn.button)) : !Holds(screen, BoundsOf(drawn.price)))
-            return "has its price off the screen";
+        if (drawn.price.empty() && !Holds(screen, BoundsOf(drawn.button))) return "has its price off the screen";
 
         std::vector<std::string> shown;
         for (const Piece* piece : drawn.digitPieces) shown.push_back(Narrow(piece->letters));
