@@ -1,23 +1,23 @@
 #include "support/Legibility.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
-#include <limits>
-#include <unordered_map>
+#include <functional>
 
-#include "content/kit/Style.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Ui.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
 #include "game/controllers/hud/HealthBarController.h"
 #include "game/controllers/hud/ProductionButtonController.h"
 #include "game/managers/TutorialManager.h"
+#include "game/settings/BuildingSettings.h"
+#include "game/settings/UnitSettings.h"
+#include "game/systems/buildings/BuildingBuildSystem.h"
 #include "game/utils/ShownObjects.h"
 #include "support/player/Battlefield.h"
 
@@ -25,78 +25,98 @@ namespace support {
 
 using namespace engine;
 using namespace Game;
+using content::kit::Layer;
+using Piece = DrawnFrame::Piece;
+using Quads = std::span<const DrawnFrame::Quad>;
 
 namespace {
 
-// A widget fainter than this is not seen at all.
+// A quad fainter than this is not seen at all.
 constexpr float kSeen = 0.05f;
+// Quads that share less than this, in square pixels, do not lie over one another.
+constexpr float kLeastOverlap = 2;
+// How far the smoothed edge of a shape reaches beyond it, in pixels.
+constexpr float kFringe = 1.5f;
 // A tenth of full scale.
 constexpr int kNoticeable = 26;
 // The hero counts as on the screen once he covers this many pixels.
 constexpr int kLeastFigure = 20;
-// Texts do not lie over one another by less than this, in square pixels.
-constexpr float kLeastOverlap = 2;
+constexpr float kSmallestLegible = 16;
+// Below this short side, in pixels, the screen is a small one, held nearer.
+constexpr float kFullSizeSide = 540;
 
 float OverlapArea(const Rect& a, const Rect& b) {
     const Vec2 size = glm::min(a.max(), b.max()) - glm::max(a.min(), b.min());
     return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
 }
 
-// What the interface draws, in the order in which it draws it, and with what alpha.
-class Painting {
-public:
-    struct Mark {
-        int order = 0;
-        float alpha = 0;
-        int layer = 0;
-    };
-
-    Painting() {
-        for (const Handle<Canvas>& canvas : Ui::current().canvases()) {
-            if (canvas) Visit(canvas->object(), 1, canvas->order());
-        }
-    }
-
-    // None for what is not drawn.
-    const Mark* Find(const SceneObject& object) const {
-        const auto found = _marks.find(&object);
-        return found == _marks.end() ? nullptr : &found->second;
-    }
-    bool Shows(const SceneObject& object) const {
-        const Mark* mark = Find(object);
-        return mark && mark->alpha >= kSeen;
-    }
-    // Drawn after `below`, and so over it.
-    bool IsOver(const SceneObject& object, const SceneObject& below) const {
-        const Mark *over = Find(object), *under = Find(below);
-        return over && under && over->order > under->order && !below.IsWithin(object);
-    }
-    const std::vector<const SceneObject*>& drawn() const { return _drawn; }
-
-private:
-    void Visit(const SceneObject& object, float alpha, int layer) {
-        if (!object.activeInScene()) return;
-        if (const auto group = object.Get<CanvasGroup>()) alpha *= group->alpha();
-        if (alpha <= 0) return;
-        _marks[&object] = {static_cast<int>(_drawn.size()), alpha, layer};
-        _drawn.push_back(&object);
-        for (const SceneObject* child : object.children()) Visit(*child, alpha, layer);
-    }
-
-    std::unordered_map<const SceneObject*, Mark> _marks;
-    std::vector<const SceneObject*> _drawn;
-};
-
-Rect RectOf(const SceneObject& object) {
-    const auto rect = object.Get<UiRect>();
-    return rect ? rect->screenRect() : Rect{};
+bool Holds(const Rect& outer, const Rect& inner) {
+    const Rect grown = Rect::Between(outer.min() - kFringe, outer.max() + kFringe);
+    return grown.Contains(inner.min()) && grown.Contains(inner.max());
 }
 
-// A build, upgrade, repair or production button that the rules show now.
+bool Shows(Quads quads) {
+    return std::ranges::any_of(quads, [](const DrawnFrame::Quad& quad) { return quad.alpha >= kSeen; });
+}
+
+// The nearest of the object and its ancestors that has a T; none if none has.
+template <class T>
+const SceneObject* Holder(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->parent().get()) {
+        if (at->Get<T>()) return at;
+    }
+    return nullptr;
+}
+
+// From beneath its canvas down to the widget.
+std::string PathOf(const SceneObject& widget) {
+    std::string path = widget.name();
+    for (const SceneObject* at = widget.parent().get(); at && !at->Get<Canvas>(); at = at->parent().get())
+        path = at->name() + "/" + path;
+    return path;
+}
+
+std::string WhatIs(const Piece& piece) {
+    const SceneObject& widget = *piece.widget;
+    if (Holder<HealthBarController>(widget)) return "a health bar";
+    if (Holder<CostController>(widget)) return "another price";
+    switch (piece.layer) {
+        case Layer::Field: return "the field's " + PathOf(widget);
+        case Layer::Buildings: {
+            const SceneObject* button = Holder<Button>(widget);
+            const SceneObject* canvas = Holder<Canvas>(widget);
+            const std::string building = canvas && canvas->parent() ? canvas->parent()->name() : "a building";
+            return fmt::format("{}'s {}", building, button ? "button " + button->name() : PathOf(widget));
+        }
+        case Layer::Screen: return "the display's " + PathOf(widget);
+        case Layer::Tutorial: return "the tutorial's " + PathOf(widget);
+        default: return "the pop-up " + PathOf(widget);
+    }
+}
+
+std::string Narrow(const std::u32string& letters) {
+    std::string text;
+    for (const char32_t letter : letters) text += letter < 0x80 ? static_cast<char>(letter) : '?';
+    return text;
+}
+
+// As the cost widget writes them: a text for each amount above 0, in the order of the resources.
+std::vector<std::string> DigitsOf(const Resources& cost) {
+    std::vector<std::string> digits;
+    for (const int amount : cost.amounts()) {
+        if (amount > 0) digits.push_back(std::to_string(amount));
+    }
+    return digits;
+}
+
+// A build, upgrade, repair or production button that the rules show now, and the cost that they show on it.
 struct Offer {
     std::string name;
     const SceneObject* button = nullptr;
     const SceneObject* price = nullptr;
+    Resources cost;
+    // Where the building's canvas root sits on the screen.
+    Vec2 anchor{0};
 };
 
 const SceneObject* PriceOf(const SceneObject& button) {
@@ -110,6 +130,11 @@ const SceneObject* PriceOf(const SceneObject& button) {
     return button.parent() ? within(*button.parent()) : nullptr;
 }
 
+Resources ProductionCostOf(const BuildingController& building, const BuildingSettings& settings, int button) {
+    const auto slot = static_cast<std::size_t>(building.ProductionSlot(button));
+    return settings.soldierProductionSettings.at(slot).unitSettings->productionCost;
+}
+
 std::vector<Offer> OffersOf(GameEntity entity) {
     const BuildingController& building = *entity.building().buildingController;
     const Building& record = entity.building();
@@ -117,147 +142,190 @@ std::vector<Offer> OffersOf(GameEntity entity) {
     const float structure = record.structureMax > 0 ? record.FractionOf(record.structure) : 1;
     const bool stands = level == BuildingLevel::Constructed || level == BuildingLevel::Upgraded;
     const std::string& name = building.object().name();
+    const Vec2 anchor(building.canvasRoot()->object().position());
 
     std::vector<Offer> offers;
-    const auto add = [&](const std::string& what, const Handle<SceneObject>& button) {
-        if (button) offers.push_back({fmt::format("{}'s {}", name, what), button.get(), PriceOf(*button)});
+    const auto add = [&](const std::string& what, const Handle<SceneObject>& button, Resources cost) {
+        if (button)
+            offers.push_back({fmt::format("{}'s {}", name, what), button.get(), PriceOf(*button), cost, anchor});
     };
+    const Resources shown = BuildingBuildSystem::GetShownCost(entity);
     if (building.type() != BuildingType::Castle && level == BuildingLevel::NotConstructed)
-        add("build button", building.buildButton()->object());
+        add("build button", building.buildButton()->object(), shown);
     if (level == BuildingLevel::Constructed && structure == 1)
-        add("upgrade button", building.upgradeButton()->object());
-    if (stands && structure < 1) add("repair button", building.repairButton()->object());
+        add("upgrade button", building.upgradeButton()->object(), shown);
+    if (stands && structure < 1) add("repair button", building.repairButton()->object(), shown);
     const auto& production = building.productionButtons();
-    for (std::size_t i = 0; i < production.size() && i < 2; ++i) {
-        if (production[i] && (level == BuildingLevel::Upgraded || (i == 0 && stands)))
-            add(fmt::format("production button {}", i), production[i]->object());
+    for (int i = 0; i < static_cast<int>(production.size()) && i < 2; ++i) {
+        const auto& button = production[static_cast<std::size_t>(i)];
+        if (button && (level == BuildingLevel::Upgraded || (i == 0 && stands)))
+            add(fmt::format("production button {}", i), button->object(),
+                ProductionCostOf(building, *record.buildingSettings, i));
     }
     return offers;
 }
 
-class Inspector {
-public:
-    explicit Inspector(Glance& glance) : _glance(glance) { FindHud(); }
+// The first level keeps some build panels back until their lesson comes, and the rules hide them meanwhile.
+bool IsHeldBackByTheTutorial(const Offer& offer) {
+    const Handle<SceneObject> panel = offer.button->parent();
+    return TutorialManager::instance && TutorialManager::instance->object().activeInScene() && panel &&
+           !panel->active();
+}
 
-    void CheckPrices() {
+class PriceJudge {
+public:
+    PriceJudge(const DrawnFrame& frame, Glance& glance) : _frame(frame), _glance(glance) { FindDisplay(); }
+
+    void JudgeAll() {
         for (GameEntity building : Buildings()) {
             if (!building.building().buildingController) continue;
-            for (const Offer& offer : OffersOf(building)) Check(offer);
+            for (const Offer& offer : OffersOf(building)) Judge(offer);
         }
-        CheckHeroBar();
+        JudgeHeroBar();
     }
 
 private:
-    // Where the heads-up display is, a building's offer cannot be read, and need not show: in the band at the top that
-    // its panels take, and wherever one of its widgets lies.
-    void FindHud() {
-        const Vec2 screen = Screen::current().size();
-        const float screenArea = screen.x * screen.y;
-        _topStrip = screen.y - content::kit::kHudDepth * Canvas::scale();
-        for (const SceneObject* object : _painting.drawn()) {
-            const Painting::Mark& mark = *_painting.Find(*object);
-            const bool overlay = mark.layer >= static_cast<int>(content::kit::Layer::Screen) &&
-                                 mark.layer < static_cast<int>(content::kit::Layer::PopUps);
-            const Rect rect = RectOf(*object);
-            if (!overlay || mark.alpha < kSeen || !object->Get<Graphic>()) continue;
-            if (rect.width * rect.height < screenArea / 2) _hud.push_back(rect);
+    // An offer as it was drawn: its button without the price, the price with its pill, and the price's texts.
+    struct Drawn {
+        std::vector<DrawnFrame::Quad> button, price, digits;
+        std::vector<const Piece*> digitPieces;
+    };
+
+    enum class Absence { None, UnderTheDisplay, BeyondTheEdge };
+
+    void FindDisplay() {
+        for (const Piece& piece : _frame.pieces) {
+            const Quads quads = _frame.QuadsOf(piece);
+            if ((piece.layer == Layer::Screen || piece.layer == Layer::Tutorial) && Shows(quads))
+                _display.push_back(BoundsOf(quads));
         }
     }
 
-    // The first level keeps some build buttons back, with the panel that holds them, until their lesson comes.
-    static bool IsHeldBackByTheTutorial(const Offer& offer) {
-        const Handle<SceneObject> panel = offer.button->parent();
-        return TutorialManager::instance && TutorialManager::instance->object().activeInScene() && panel &&
-               !panel->active();
-    }
-
-    bool OnThePlayfield(const Offer& offer) const {
-        const Rect screen = Screen::current().bounds();
-        for (const SceneObject* part : {offer.button, offer.price}) {
-            if (!part) continue;
-            const Rect rect = RectOf(*part);
-            if (!screen.Contains(rect.min()) || !screen.Contains(rect.max()) || rect.max().y > _topStrip) return false;
-            for (const Rect& hud : _hud) {
-                if (OverlapArea(rect, hud) > 0) return false;
+    Drawn DrawnOf(const Offer& offer) const {
+        Drawn drawn;
+        for (const Piece* piece : _frame.PiecesWithin(*offer.button->parent())) {
+            const Quads quads = _frame.QuadsOf(*piece);
+            if (offer.price && piece->widget->IsWithin(*offer.price)) {
+                drawn.price.insert(drawn.price.end(), quads.begin(), quads.end());
+                if (!piece->letters.empty()) {
+                    drawn.digits.insert(drawn.digits.end(), quads.begin(), quads.end());
+                    drawn.digitPieces.push_back(piece);
+                }
+            } else if (piece->widget->IsWithin(*offer.button)) {
+                drawn.button.insert(drawn.button.end(), quads.begin(), quads.end());
             }
         }
-        return true;
+        return drawn;
     }
 
-    void Check(const Offer& offer) {
-        if (!OnThePlayfield(offer) || IsHeldBackByTheTutorial(offer)) return;
+    // Only an offer of which nothing shows may be left out, and only where its building cannot be seen.
+    Absence WhyAbsent(const Offer& offer, const Drawn& drawn) const {
+        if (Shows(drawn.button) || Shows(drawn.price)) return Absence::None;
+        if (!Screen::current().bounds().Contains(offer.anchor)) return Absence::BeyondTheEdge;
+        const bool under = std::ranges::any_of(_display, [&](const Rect& rect) { return rect.Contains(offer.anchor); });
+        return under ? Absence::UnderTheDisplay : Absence::None;
+    }
+
+    void Judge(const Offer& offer) {
+        if (IsHeldBackByTheTutorial(offer)) return void(++_glance.leftOut.heldBack);
+        const Drawn drawn = DrawnOf(offer);
+        switch (WhyAbsent(offer, drawn)) {
+            case Absence::UnderTheDisplay: return void(++_glance.leftOut.underTheDisplay);
+            case Absence::BeyondTheEdge: return void(++_glance.leftOut.beyondTheEdge);
+            case Absence::None: break;
+        }
         ++_glance.pricesChecked;
-        if (!_painting.Shows(*offer.button)) return Hidden(offer, "does not show");
-        if (!offer.price || !_painting.Shows(*offer.price)) return Hidden(offer, "shows no price");
-
-        std::vector<const Text*> digits;
-        for (const SceneObject* object : _painting.drawn()) {
-            const auto text = object->Get<Text>();
-            if (text && object->IsWithin(*offer.price) && !text->text().empty()) digits.push_back(text.get());
-        }
-        if (digits.empty()) return Hidden(offer, "has an empty price");
-        for (const Text* text : digits) {
-            const float alpha = _painting.Find(text->object())->alpha * text->color().a;
-            if (alpha < content::kit::kLegibleAlpha)
-                return Hidden(offer, fmt::format("has its price at an opacity of {:.2f}", alpha));
-        }
-        for (const Text* text : digits) {
-            if (const std::string over = WhatLiesOver(text->object(), offer); !over.empty()) {
-                ++_glance.pricesCovered;
-                _glance.findings.push_back(fmt::format("{}: {} lies over its price", offer.name, over));
-                return;
-            }
+        if (const std::string how = WhatHides(offer, drawn); !how.empty()) {
+            ++_glance.pricesHidden;
+            _glance.findings.push_back(fmt::format("{} {}", offer.name, how));
+        } else if (const Piece* over = WhatLiesOver(offer, drawn)) {
+            ++_glance.pricesCovered;
+            _glance.findings.push_back(fmt::format("{}: {} lies over its price", offer.name, WhatIs(*over)));
         }
     }
 
-    std::string WhatLiesOver(const SceneObject& digits, const Offer& offer) const {
-        const Rect rect = RectOf(digits);
-        for (const SceneObject* object : _painting.drawn()) {
-            if (!_painting.IsOver(*object, digits) || !_painting.Shows(*object)) continue;
-            if (object->IsWithin(*offer.button) || (offer.price && object->IsWithin(*offer.price))) continue;
-            if (OverlapArea(RectOf(*object), rect) < kLeastOverlap) continue;
-            if (object->Get<HealthBarController>()) return "a health bar";
-            if (object->Get<Button>()) return fmt::format("the button {}", object->name());
-            if (object->Get<CostController>()) return "another price";
+    std::string WhatHides(const Offer& offer, const Drawn& drawn) const {
+        const Rect screen = Screen::current().bounds();
+        if (!drawn.price.empty() && !Holds(screen, BoundsOf(drawn.price))) return "has its price off the screen";
+        if (!Shows(drawn.button)) return "does not show";
+        // A price beneath a button that leaves the screen is not drawn at all.
+        if (drawn.price.empty() && !Holds(screen, BoundsOf(drawn.button))) return "has its price off the screen";
+
+        std::vector<std::string> shown;
+        for (const Piece* piece : drawn.digitPieces) shown.push_back(Narrow(piece->letters));
+        const std::vector<std::string> wanted = DigitsOf(offer.cost);
+        if (shown != wanted)
+            return fmt::format("shows the price [{}] where the rules show [{}]", fmt::join(shown, " "),
+                               fmt::join(wanted, " "));
+
+        for (const Piece* piece : drawn.digitPieces) {
+            const Quads letters = _frame.QuadsOf(*piece);
+            const float alpha = std::ranges::min(letters, {}, &DrawnFrame::Quad::alpha).alpha;
+            if (alpha < content::kit::kLegibleAlpha) return fmt::format("has its price at an opacity of {:.2f}", alpha);
+            if (!std::ranges::all_of(letters, [&](const auto& quad) { return Holds(piece->clip, quad.bounds); }))
+                return "has its price cut off by what holds it";
         }
         return {};
     }
 
+    const Piece* WhatLiesOver(const Offer& offer, const Drawn& drawn) const {
+        if (drawn.digitPieces.empty()) return nullptr;
+        const auto own = [&offer](const Piece& piece) {
+            return piece.widget->IsWithin(*offer.button) || (offer.price && piece.widget->IsWithin(*offer.price));
+        };
+        return FirstOver(drawn.digits, *drawn.digitPieces.front(), [&](const Piece& piece) { return !own(piece); });
+    }
+
+    // The first piece drawn after `after` that lies over any of `under` and counts.
+    const Piece* FirstOver(Quads under, const Piece& after, const std::function<bool(const Piece&)>& counts) const {
+        for (auto piece = _frame.pieces.begin() + (&after - _frame.pieces.data()) + 1; piece != _frame.pieces.end();
+             ++piece) {
+            if (!counts(*piece)) continue;
+            for (const DrawnFrame::Quad& quad : _frame.QuadsOf(*piece)) {
+                if (quad.alpha < kSeen) continue;
+                for (const DrawnFrame::Quad& below : under) {
+                    if (OverlapArea(quad.bounds, below.bounds) >= kLeastOverlap) return &*piece;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     // The hero's own bar must stay in sight, above all where he stands to heal by a building.
-    void CheckHeroBar() {
+    void JudgeHeroBar() {
         const GameEntity hero = GameDriver::world().heroEntity();
         for (GameEntity bar : GameDriver::world().GetGroup(Shown(GameMatcher::HealthBar))) {
-            if (bar.healthBar().target != hero || !ObjectOf(bar) || !_painting.Shows(*ObjectOf(bar))) continue;
-            const SceneObject& shown = *ObjectOf(bar);
-            for (const SceneObject* object : _painting.drawn()) {
-                const bool offer = object->Get<Button>() || object->Get<CostController>();
-                if (offer && _painting.Shows(*object) && _painting.IsOver(*object, shown) &&
-                    OverlapArea(RectOf(*object), RectOf(shown)) >= kLeastOverlap) {
-                    ++_glance.pricesCovered;
-                    _glance.findings.push_back(fmt::format("{} lies over the hero's health bar", object->name()));
-                    return;
-                }
+            if (bar.healthBar().target != hero || !ObjectOf(bar)) continue;
+            const std::vector<const Piece*> pieces = _frame.PiecesWithin(*ObjectOf(bar));
+            if (pieces.empty()) continue;
+            std::vector<DrawnFrame::Quad> quads;
+            for (const Piece* piece : pieces) {
+                const Quads own = _frame.QuadsOf(*piece);
+                quads.insert(quads.end(), own.begin(), own.end());
+            }
+            const auto isOffer = [](const Piece& piece) {
+                return Holder<Button>(*piece.widget) || Holder<CostController>(*piece.widget);
+            };
+            if (const Piece* over = FirstOver(quads, *pieces.front(), isOffer)) {
+                ++_glance.pricesCovered;
+                _glance.findings.push_back(fmt::format("{} lies over the hero's health bar", WhatIs(*over)));
             }
         }
     }
 
-    void Hidden(const Offer& offer, const std::string& how) {
-        ++_glance.pricesHidden;
-        _glance.findings.push_back(fmt::format("{} {}", offer.name, how));
-    }
-
+    const DrawnFrame& _frame;
     Glance& _glance;
-    Painting _painting;
-    std::vector<Rect> _hud;
-    float _topStrip = std::numeric_limits<float>::infinity();
+    // Where a widget of the heads-up display or of the tutorial was drawn.
+    std::vector<Rect> _display;
 };
 
 int Difference(const Pixel& a, const Pixel& b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-// Whether fewer than half of the pixels that the hero covers on his own change when he is left out of the picture.
-bool IsHeroHidden(GameDriver& game, Glance& glance) {
+// Whether fewer than half of the pixels that the hero covers on his own change when he is left out of the whole frame,
+// the interface over it included.
+bool IsHeroHidden(GameDriver& game, std::vector<std::string>& findings) {
     const GameEntity hero = GameDriver::world().heroEntity();
     const Handle<SceneObject> figure = hero.isInited() && !hero.hasDeath() ? ObjectOf(hero) : Handle<SceneObject>();
     if (!figure) return false;
@@ -265,8 +333,8 @@ bool IsHeroHidden(GameDriver& game, Glance& glance) {
     OffscreenRenderer& renderer = game.renderer();
     const Bitmap alone = renderer.ScreenshotOfWorld({.only = figure.get()});
     const Bitmap empty = renderer.ScreenshotOfWorld({.leftOut = figure.get(), .only = figure.get()});
-    const Bitmap with = renderer.ScreenshotOfWorld({});
-    const Bitmap without = renderer.ScreenshotOfWorld({.leftOut = figure.get()});
+    const Bitmap with = renderer.Screenshot(Sight{});
+    const Bitmap without = renderer.Screenshot(Sight{.leftOut = figure.get()});
 
     int covered = 0, seen = 0;
     for (int y = 0; y < alone.height(); ++y) {
@@ -277,36 +345,46 @@ bool IsHeroHidden(GameDriver& game, Glance& glance) {
         }
     }
     if (covered < kLeastFigure || 2 * seen >= covered) return false;
-    glance.findings.push_back(fmt::format("the hero shows in {} of the {} pixels that he covers", seen, covered));
+    findings.push_back(fmt::format("the hero shows in {} of the {} pixels that he covers", seen, covered));
     return true;
+}
+
+// Each has a backdrop over at least half of the screen.
+bool IsPopUpDrawn(const DrawnFrame& frame) {
+    const Vec2 screen = Screen::current().size();
+    return std::ranges::any_of(frame.pieces, [&](const Piece& piece) {
+        const Rect drawn = BoundsOf(frame.QuadsOf(piece));
+        return piece.layer >= Layer::PopUps && Shows(frame.QuadsOf(piece)) &&
+               drawn.width * drawn.height >= screen.x * screen.y / 2;
+    });
 }
 
 }  // namespace
 
 Glance LookAtBattle(GameDriver& game) {
-    Glance glance;
-    glance.smallestText = SmallestTextDrawn(game);
-    Inspector(glance).CheckPrices();
-    glance.heroHidden = IsHeroHidden(game, glance);
+    game.renderer().DrawFrame();
+    const DrawnFrame frame = DrawnFrame::Of(game.renderer().drawList());
+    if (Clock::current().timeScale() == 0 || IsPopUpDrawn(frame))
+        return {.popUp = true, .smallestText = frame.smallestText};
+    Glance glance = JudgePrices(frame);
+    glance.heroHidden = IsHeroHidden(game, glance.findings);
     return glance;
 }
 
-bool IsPopUpOpen() {
-    if (Clock::current().timeScale() == 0) return true;
-    const Painting painting;
-    const Vec2 screen = Screen::current().size();
-    // Each has a backdrop over the whole screen.
-    return std::ranges::any_of(painting.drawn(), [&](const SceneObject* object) {
-        const Painting::Mark& mark = *painting.Find(*object);
-        const Rect rect = RectOf(*object);
-        return mark.layer >= static_cast<int>(content::kit::Layer::PopUps) && mark.alpha >= kSeen &&
-               object->Get<Graphic>() && rect.width * rect.height >= screen.x * screen.y / 2;
-    });
+Glance JudgePrices(const DrawnFrame& frame) {
+    Glance glance{.smallestText = frame.smallestText};
+    PriceJudge(frame, glance).JudgeAll();
+    return glance;
 }
 
 float SmallestTextDrawn(GameDriver& game) {
     game.renderer().DrawFrame();
     return game.renderer().smallestLetterSize();
+}
+
+float LegibleTextFloor() {
+    const Vec2 screen = Screen::current().size();
+    return kSmallestLegible * std::min(1.0f, std::min(screen.x, screen.y) / kFullSizeSide);
 }
 
 }  // namespace support

@@ -1,19 +1,32 @@
-// Looks at the battle as it is drawn, the way a new player would: is every price that should show there and readable,
-// does anything lie over one, and can the hero be found wherever he walks?
+// Looks at the battle as it is drawn, the way a new player would: is every price that the rules show there and
+// readable, does anything lie over one, and can the hero be found wherever he walks?
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "support/DrawnFrame.h"
 #include "support/GameDriver.h"
 
 namespace support {
 
+// Offers that are not judged, by why.
+struct LeftOut {
+    // Nothing of them is drawn, and their building stands beneath a widget of the heads-up display or the tutorial.
+    int underTheDisplay = 0;
+    // Nothing of them is drawn, and their building stands beyond the edge of the screen.
+    int beyondTheEdge = 0;
+    // The build panels that the first level keeps back until their lesson.
+    int heldBack = 0;
+};
+
 struct Glance {
-    // Those on the open field, clear of the heads-up display.
+    // A pop-up or the loading overlay lay over the battle, or it was paused: only the text was judged.
+    bool popUp = false;
     int pricesChecked = 0;
     int pricesHidden = 0;
     int pricesCovered = 0;
+    LeftOut leftOut;
     bool heroHidden = false;
     // The font size of the smallest letters drawn, in pixels; infinite when none were.
     float smallestText = 0;
@@ -21,11 +34,13 @@ struct Glance {
     std::vector<std::string> findings;
 };
 
-// Both draw the current frame. The level must be set up, and the game not over.
+// Draws the current frame and judges it. The level must be set up, and the game not over.
 Glance LookAtBattle(GameDriver& game);
-// Whether a pop-up or the loading overlay lies over the battle, or the battle is paused.
-bool IsPopUpOpen();
+// The prices alone, in a frame as it was drawn.
+Glance JudgePrices(const DrawnFrame& frame);
 // Only the text, for any screen.
 float SmallestTextDrawn(GameDriver& game);
+// The least font size, in pixels, that reads on the current screen: small screens are looked at from nearer.
+float LegibleTextFloor();
 
 }  // namespace support

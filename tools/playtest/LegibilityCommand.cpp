@@ -12,8 +12,6 @@ namespace {
 
 using namespace support;
 
-constexpr float kSmallestLegible = 16;
-constexpr int kLegibleFrom = 540;
 // How many findings of a level are told, so that one fault does not flood the log.
 constexpr int kToldFindings = 12;
 // The level's closing pop-up is looked at too.
@@ -36,28 +34,31 @@ struct Tally {
     int hidden = 0;
     int covered = 0;
     int heroHidden = 0;
+    LeftOut leftOut;
     float smallestText = std::numeric_limits<float>::infinity();
+    // Of the screen that every level is played on.
+    float textFloor = 0;
     int told = 0;
 
     void Add(const Glance& glance, int level) {
+        smallestText = std::min(smallestText, glance.smallestText);
+        if (glance.popUp) return;
         ++moments;
         checked += glance.pricesChecked;
         hidden += glance.pricesHidden;
         covered += glance.pricesCovered;
         heroHidden += glance.heroHidden ? 1 : 0;
-        smallestText = std::min(smallestText, glance.smallestText);
+        leftOut.underTheDisplay += glance.leftOut.underTheDisplay;
+        leftOut.beyondTheEdge += glance.leftOut.beyondTheEdge;
+        leftOut.heldBack += glance.leftOut.heldBack;
         for (const std::string& finding : glance.findings) {
             if (++told <= kToldFindings)
                 fmt::print("  level {} at {:.0f} s: {}\n", level, Clock::current().time(), finding);
         }
     }
 
-    bool sound(const Options& options) const {
-        const glm::ivec2 size(DriverOptionsFor(options.size).engine.screenWidth,
-                              DriverOptionsFor(options.size).engine.screenHeight);
-        const bool textCounts = std::min(size.x, size.y) >= kLegibleFrom;
-        return checked > 0 && hidden == 0 && covered == 0 && heroHidden == 0 &&
-               (!textCounts || smallestText >= kSmallestLegible - 0.05f);
+    bool sound() const {
+        return checked > 0 && hidden == 0 && covered == 0 && heroHidden == 0 && smallestText >= textFloor;
     }
 };
 
@@ -76,20 +77,16 @@ void PlayLevel(const Options& options, int level, Tally& tally) {
     AutoPlayer player(game);
     const double end = options.seconds > 0 ? Clock::current().time() + options.seconds : 1e9;
     double nextLook = Clock::current().time() + 1;
+    tally.textFloor = LegibleTextFloor();
     while (!IsLevelOver(game) && Clock::current().time() < end) {
         player.Act();
         if (Clock::current().time() < nextLook) continue;
         nextLook += 1;
-        if (IsPopUpOpen()) {
-            tally.smallestText = std::min(tally.smallestText, SmallestTextDrawn(game));
-        } else {
-            const Glance glance = LookAtBattle(game);
-            tally.Add(glance, level);
-            if (!glance.findings.empty() && !options.shots.empty()) {
-                std::filesystem::create_directories(options.shots);
-                game.Screenshot(options.shots /
-                                fmt::format("level{:02}_{:04.0f}s.png", level, Clock::current().time()));
-            }
+        const Glance glance = LookAtBattle(game);
+        tally.Add(glance, level);
+        if (!glance.findings.empty() && !options.shots.empty()) {
+            std::filesystem::create_directories(options.shots);
+            game.Screenshot(options.shots / fmt::format("level{:02}_{:04.0f}s.png", level, Clock::current().time()));
         }
     }
     for (float waited = 0; IsLevelOver(game) && waited < kEndingSeconds; waited += 1) {
@@ -106,9 +103,11 @@ void PlayLevel(const Options& options, int level, Tally& tally) {
 void Run(const Options& options) {
     Tally tally;
     for (const int level : options.levels) PlayLevel(options, level, tally);
+    fmt::print("left out: {} under the display, {} beyond the edge, {} held back by the tutorial\n",
+               tally.leftOut.underTheDisplay, tally.leftOut.beyondTheEdge, tally.leftOut.heldBack);
     fmt::print("{} moments: {} prices hidden, {} covered, {} hero hidden, smallest text {:g} px\n", tally.moments,
                tally.hidden, tally.covered, tally.heroHidden, std::round(tally.smallestText * 10) / 10);
-    if (!tally.sound(options)) throw CLI::RuntimeError(1);
+    if (!tally.sound()) throw CLI::RuntimeError(1);
 }
 
 const Command command(

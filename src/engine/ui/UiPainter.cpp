@@ -167,6 +167,10 @@ float UiPainter::smallestLetterSize() const {
     return _resources->list.smallestLetterSize();
 }
 
+const DrawList& UiPainter::drawList() const {
+    return _resources->list;
+}
+
 void UiPainter::Paint(gl::TextureCache& textures) {
     Resources& all = *_resources;
     all.list.Rebuild();

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class DrawList;
+
 namespace gl {
 class TextureCache;
 }
@@ -16,6 +18,8 @@ public:
 
     void Paint(gl::TextureCache& textures);
     float smallestLetterSize() const;
+    // What the last Paint drew.
+    const DrawList& drawList() const;
 
 private:
     struct Resources;

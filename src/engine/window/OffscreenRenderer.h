@@ -12,11 +12,17 @@ public:
     Bitmap Screenshot(Quality quality = Quality::Smoothed) { return _renderer.Capture(quality); }
     // One frame, waited for to its last pixel.
     void DrawFrame(Quality quality = Quality::Plain) { _renderer.DrawOffscreen(quality); }
+    // Of the world, only what `sight` lets through; with the interface over it or without.
     Bitmap ScreenshotOfWorld(const Sight& sight, Quality quality = Quality::Plain) {
         return _renderer.CaptureWorld(quality, sight);
     }
+    Bitmap Screenshot(const Sight& sight, Quality quality = Quality::Plain) {
+        return _renderer.Capture(quality, sight);
+    }
     // Of the last frame drawn, in pixels.
     float smallestLetterSize() const { return _renderer.smallestLetterSize(); }
+    // The interface of the last frame drawn with one.
+    const DrawList& drawList() const { return _renderer.drawList(); }
 
 private:
     Window _context{{.title = "Drawing off screen", .size = PixelSize{16, 16}, .offscreen = true}};

@@ -63,8 +63,10 @@ class Renderer::Passes {
 public:
     gl::Surface offscreen() { return _offscreen.Get(Quality::Plain).surface(); }
 
-    void Draw(const gl::Surface& surface, Quality quality, const Sight* worldOnly = nullptr) {
-        const View view = Graphics::current().ComposeMainView(worldOnly ? *worldOnly : Sight{});
+    enum class Interface { Over, Without };
+
+    void Draw(const gl::Surface& surface, Quality quality, const Sight& sight = {}, Interface ui = Interface::Over) {
+        const View view = Graphics::current().ComposeMainView(sight);
         if (view.visible().empty() || (quality != Quality::Smoothed && ScaleOf(quality) == 1)) {
             _world.Release();
             _views.Paint(view, surface, FirstRow::Bottom);
@@ -75,12 +77,13 @@ public:
         }
 
         surface.Bind();
-        if (!worldOnly) _interface.Paint(_textures);
+        if (ui == Interface::Over) _interface.Paint(_textures);
         _views.EndFrame();
         _textures.EndFrame();
     }
 
     float smallestLetterSize() const { return _interface.smallestLetterSize(); }
+    const DrawList& drawList() const { return _interface.drawList(); }
 
 private:
     gl::TextureCache _textures{
@@ -110,14 +113,24 @@ Bitmap Renderer::Capture(Quality quality) {
     return ReadPixels(surface);
 }
 
+Bitmap Renderer::Capture(Quality quality, const Sight& sight) {
+    const gl::Surface surface = _passes->offscreen();
+    _passes->Draw(surface, quality, sight);
+    return ReadPixels(surface);
+}
+
 Bitmap Renderer::CaptureWorld(Quality quality, const Sight& sight) {
     const gl::Surface surface = _passes->offscreen();
-    _passes->Draw(surface, quality, &sight);
+    _passes->Draw(surface, quality, sight, Passes::Interface::Without);
     return ReadPixels(surface);
 }
 
 float Renderer::smallestLetterSize() const {
     return _passes->smallestLetterSize();
+}
+
+const DrawList& Renderer::drawList() const {
+    return _passes->drawList();
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class DrawList;
+
 class Renderer {
 public:
     Renderer();
@@ -19,10 +21,14 @@ public:
     // Returns when the picture is finished.
     void DrawOffscreen(Quality quality);
     Bitmap Capture(Quality quality);
+    // With only what `sight` lets through of the world, and the whole interface over it.
+    Bitmap Capture(Quality quality, const Sight& sight);
     // The main camera's view alone, without the interface, and with only what `sight` lets through.
     Bitmap CaptureWorld(Quality quality, const Sight& sight);
     // The font size of the smallest letters in the last frame, in pixels; infinite when it had none.
     float smallestLetterSize() const;
+    // The interface of the last frame that had one.
+    const DrawList& drawList() const;
 
 private:
     class Passes;

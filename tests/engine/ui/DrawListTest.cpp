@@ -3,6 +3,8 @@
 #include "engine/EngineTest.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -62,6 +64,37 @@ TEST_F(DrawListTest, TheSmallestLettersAreMeasuredAsTheyShowOnEachCanvas) {
     shrunk.object().SetActive(false);
     list.Rebuild();
     EXPECT_NEAR(list.smallestLetterSize(), 60 * 720 / 1080.0f, 0.01f);
+}
+
+// A check of the picture reads a widget's letters, alpha and clip from here rather than from the widget.
+TEST_F(DrawListTest, EachWidgetThatDrawsIsRecordedWithItsQuadsClipAndLetters) {
+    SceneObject& window = canvas.AddChild("Window").Add<UiRect>(At(Vec2(0), {300, 100})).object();
+    window.Get<UiRect>()->clipsChildren = true;
+    window.Add<Image>(ImageFields{._color = kWhite.WithAlpha(0.5f)});
+    window.Add<CanvasGroup>(0.5f);
+    SceneObject& price = window.AddChild("Price").Add<UiRect>(At(Vec2(0), {200, 60})).object();
+    price.Add<Text>(TextFields{._text = "1 20", ._size = 40, ._outline = 0.1f});
+    SceneObject& gone = window.AddChild("Gone").Add<UiRect>(At(Vec2(0), {200, 60})).object();
+    gone.Add<Text>(TextFields{._text = "7"}).setEnabled(false);
+    list.Rebuild();
+
+    ASSERT_EQ(list.records().size(), 2u);
+    const DrawList::Record& back = list.records()[0];
+    const DrawList::Record& text = list.records()[1];
+    EXPECT_EQ(back.widget, &window);
+    EXPECT_EQ(back.canvas, canvas.Get<Canvas>().get());
+    EXPECT_EQ(back.letterCount, 0);
+    EXPECT_EQ(text.widget, &price);
+    EXPECT_EQ(text.firstVertex, back.firstVertex + back.vertexCount);
+    EXPECT_EQ(text.firstVertex + text.vertexCount, static_cast<int>(list.vertices().size()));
+    // The outline's quads and the letters' own, but the letters once and without the space.
+    EXPECT_EQ(text.vertexCount, 2 * 4 * 3);
+    EXPECT_EQ(list.LettersOf(text), U"120");
+    EXPECT_EQ(text.clip, window.Get<UiRect>()->screenRect());
+    EXPECT_EQ(back.clip, Screen::current().bounds());
+    // As the vertices carry it: the group's alpha times the colour's.
+    EXPECT_EQ(list.vertices()[static_cast<std::size_t>(back.firstVertex)].color[3], 64);
+    EXPECT_EQ(list.vertices()[static_cast<std::size_t>(text.firstVertex + text.vertexCount - 1)].color[3], 128);
 }
 
 }  // namespace

@@ -41,9 +41,12 @@ void DrawList::Rebuild() {
 void DrawList::Collect() {
     _vertices.clear();
     _batches.clear();
+    _records.clear();
+    _letters.clear();
     _smallestLetterSize = std::numeric_limits<float>::infinity();
     for (const Handle<Canvas>& canvas : Ui::current().canvases()) {
         if (!canvas) continue;
+        _canvas = canvas.get();
         _canvasScale = Canvas::scale(canvas->fit());
         Visit(canvas->object(), {.clip = Screen::current().bounds()});
     }
@@ -58,6 +61,7 @@ void DrawList::Visit(const SceneObject& object, Surroundings around) {
     if (graphic && graphic->enabled() && graphic->uiRect().screenRect().Overlaps(around.clip)) {
         Enter(object, around);
         graphic->Draw(*this);
+        Leave();
     }
 
     const auto rect = object.Get<UiRect>();
@@ -71,6 +75,22 @@ void DrawList::Enter(const SceneObject& object, const Surroundings& around) {
     _axisX = object.right() * object.scale().x;
     _axisY = object.up() * object.scale().y;
     _pixelsPerUnit = std::max(glm::length(_axisX), 1e-3f);
+    _records.push_back({.widget = &object,
+                        .canvas = _canvas,
+                        .firstVertex = static_cast<int>(_vertices.size()),
+                        .clip = around.clip,
+                        .firstLetter = static_cast<int>(_letters.size())});
+}
+
+void DrawList::Leave() {
+    Record& record = _records.back();
+    record.vertexCount = static_cast<int>(_vertices.size()) - record.firstVertex;
+    if (record.vertexCount == 0) _records.pop_back();
+}
+
+std::u32string_view DrawList::LettersOf(const Record& record) const {
+    return std::u32string_view(_letters).substr(static_cast<std::size_t>(record.firstLetter),
+                                                static_cast<std::size_t>(record.letterCount));
 }
 
 void DrawList::Add(const Picture& picture) {
@@ -150,10 +170,16 @@ void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float out
     const int grown = CeilToInt(outline * static_cast<float>(size));
     const float unitsPerTexel = layout.size / static_cast<float>(size);
     const Rgba packed = Pack(color);
+    Record& record = _records.back();
+    const bool told = record.letterCount > 0;
 
     for (const TextLayout::Letter& letter : layout.letters) {
         const GlyphAtlas::Glyph glyph = _glyphs.Find(letter.code, size, grown);
         if (glyph.width == 0) continue;
+        if (!told) {
+            _letters.push_back(letter.code);
+            ++record.letterCount;
+        }
         CountQuad({.clip = _around.clip, .paint = Paint::Letter});
         // Half of the cell's blank margin is left out, or the filter would pick up whatever lies around the cell.
         for (const Vec2& texel : Corners(Vec2(1), Vec2(glyph.width - 1, glyph.height - 1))) {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -14,6 +16,7 @@
 
 namespace engine {
 
+class Canvas;
 class SceneObject;
 
 class DrawList {
@@ -45,6 +48,19 @@ public:
         int quadCount = 0;
     };
 
+    // What one widget drew, for whoever judges the picture rather than the scene. Its quads are the vertices from
+    // `firstVertex` on, four to a quad. The pointers hold until the scene next changes.
+    struct Record {
+        const SceneObject* widget = nullptr;
+        const Canvas* canvas = nullptr;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        Rect clip;
+        // Of a text: where its letters lie in letters(). A letter is told once, also when an outline lies beneath it.
+        int firstLetter = 0;
+        int letterCount = 0;
+    };
+
     // What an image asks for, in its widget's own space.
     struct Picture {
         Rect rect;
@@ -61,6 +77,9 @@ public:
 
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<Batch>& batches() const { return _batches; }
+    // One for each widget that drew anything, in the order drawn.
+    const std::vector<Record>& records() const { return _records; }
+    std::u32string_view LettersOf(const Record& record) const;
     GlyphAtlas& glyphs() { return _glyphs; }
     IconAtlas& icons() { return _icons; }
 
@@ -83,6 +102,7 @@ private:
     void Collect();
     void Visit(const SceneObject& object, Surroundings around);
     void Enter(const SceneObject& object, const Surroundings& around);
+    void Leave();
     void AddWedge(const Picture& picture);
     void AddLargeShape(const Picture& picture, const Quad& outer);
     void AddPart(const Picture& picture, const Quad& corners, bool plain = false);
@@ -92,10 +112,13 @@ private:
 
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+    std::vector<Record> _records;
+    std::u32string _letters;
     GlyphAtlas _glyphs;
     IconAtlas _icons;
 
     Surroundings _around;
+    const Canvas* _canvas = nullptr;
     Vec2 _origin{0}, _axisX{0}, _axisY{0};
     float _pixelsPerUnit = 1;
     float _canvasScale = 1;

@@ -1,0 +1,67 @@
+#include "support/DrawnFrame.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/ui/Canvas.h"
+
+namespace support {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCorners = 4;
+
+DrawnFrame::Quad QuadOf(std::span<const DrawList::Vertex> corners) {
+    Vec2 min(std::numeric_limits<float>::infinity()), max(-std::numeric_limits<float>::infinity());
+    std::uint8_t alpha = 0;
+    for (const DrawList::Vertex& corner : corners) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+        alpha = std::max(alpha, corner.color[3]);
+    }
+    return {Rect::Between(min, max), static_cast<float>(alpha) / 255};
+}
+
+}  // namespace
+
+DrawnFrame DrawnFrame::Of(const DrawList& list) {
+    DrawnFrame frame;
+    frame.smallestText = list.smallestLetterSize();
+    const std::span<const DrawList::Vertex> vertices(list.vertices());
+    for (const DrawList::Record& record : list.records()) {
+        Piece piece{.widget = record.widget,
+                    .layer = static_cast<content::kit::Layer>(record.canvas->order()),
+                    .clip = record.clip,
+                    .letters = std::u32string(list.LettersOf(record)),
+                    .firstQuad = static_cast<int>(frame.quads.size()),
+                    .quadCount = record.vertexCount / kCorners};
+        for (int quad = 0; quad < piece.quadCount; ++quad) {
+            const auto first = static_cast<std::size_t>(record.firstVertex + kCorners * quad);
+            frame.quads.push_back(QuadOf(vertices.subspan(first, kCorners)));
+        }
+        frame.pieces.push_back(std::move(piece));
+    }
+    return frame;
+}
+
+std::vector<const DrawnFrame::Piece*> DrawnFrame::PiecesWithin(const SceneObject& object) const {
+    std::vector<const Piece*> within;
+    for (const Piece& piece : pieces) {
+        if (piece.widget->IsWithin(object)) within.push_back(&piece);
+    }
+    return within;
+}
+
+Rect BoundsOf(std::span<const DrawnFrame::Quad> quads) {
+    if (quads.empty()) return {};
+    Vec2 min = quads.front().bounds.min(), max = quads.front().bounds.max();
+    for (const DrawnFrame::Quad& quad : quads) {
+        min = glm::min(min, quad.bounds.min());
+        max = glm::max(max, quad.bounds.max());
+    }
+    return Rect::Between(min, max);
+}
+
+}  // namespace support

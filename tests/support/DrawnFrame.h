@@ -1,0 +1,57 @@
+// What the interface drew in one frame, widget by widget and back to front, as plain values that a check can judge and
+// a test can tamper with.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "content/kit/Style.h"
+#include "engine/ui/draw/DrawList.h"
+
+namespace support {
+
+using engine::Rect;
+using engine::SceneObject;
+
+struct DrawnFrame {
+    struct Quad {
+        Rect bounds;
+        // Of its most opaque corner, as the colour was packed: every group's alpha and the renderer's own included.
+        float alpha = 0;
+    };
+
+    // What one widget drew.
+    struct Piece {
+        const SceneObject* widget = nullptr;
+        content::kit::Layer layer{};
+        Rect clip;
+        // Those of a text; a letter that draws nothing, such as a space, is not among them.
+        std::u32string letters;
+        int firstQuad = 0;
+        int quadCount = 0;
+    };
+
+    static DrawnFrame Of(const engine::DrawList& list);
+
+    std::span<const Quad> QuadsOf(const Piece& piece) const {
+        return std::span(quads).subspan(static_cast<std::size_t>(piece.firstQuad),
+                                        static_cast<std::size_t>(piece.quadCount));
+    }
+    std::span<Quad> QuadsOf(const Piece& piece) {
+        return std::span(quads).subspan(static_cast<std::size_t>(piece.firstQuad),
+                                        static_cast<std::size_t>(piece.quadCount));
+    }
+    // The pieces drawn by `object` and by what lies beneath it in the scene.
+    std::vector<const Piece*> PiecesWithin(const SceneObject& object) const;
+
+    std::vector<Quad> quads;
+    std::vector<Piece> pieces;
+    // The font size of the smallest letters drawn, in pixels; infinite when none were.
+    float smallestText = 0;
+};
+
+// The least rectangle that holds them all; empty when there are none.
+Rect BoundsOf(std::span<const DrawnFrame::Quad> quads);
+
+}  // namespace support
