@@ -21,8 +21,6 @@ inline constexpr Color kShortfall = Color::Hex(0xff7a70);
 inline constexpr Color kShade = Color::Hex(0x272d49, 0.9f);
 // A price may be dimmed with its offer, but never below this opacity, or it stops being read at a glance.
 inline constexpr float kLegibleAlpha = 0.85f;
-// The band along the top of the battle that its panels and timers take, in canvas units. Offers give way there.
-inline constexpr float kHudDepth = 250;
 
 inline constexpr float kOutline = 5;
 

@@ -46,6 +46,13 @@ std::optional<Rect> Floater::wanted() const {
     return Rect{extent->x - moved.x, extent->y - moved.y, extent->width, extent->height};
 }
 
+bool Floater::touched() const {
+    return std::ranges::any_of(_parts, [](const Handle<UiRect>& part) {
+        const auto control = part ? part->object().Get<Control>() : nullptr;
+        return control && control->pressed();
+    });
+}
+
 Vec2 Floater::anchor() const {
     return Vec2(object().position()) - shift();
 }

@@ -21,6 +21,8 @@ public:
 
     // In screen pixels, where its active parts lie before it is moved; none while none is active.
     std::optional<Rect> wanted() const;
+    // Whether a finger is on one of its controls, which then stays under it until it lets go.
+    bool touched() const;
     // The screen point that it belongs to.
     Vec2 anchor() const;
     // In screen pixels.

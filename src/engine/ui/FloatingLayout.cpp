@@ -69,6 +69,8 @@ void FloatingLayout::Gather() {
 
 void FloatingLayout::Glide(Floater& floater, const FloatPlace& place, const Rect& wanted, std::size_t index,
                            float step) {
+    // A tap lands where it began, whatever has moved around the button meanwhile.
+    if (floater.touched()) return;
     floater.SetShown(place.shown());
     const Vec2 way = place.shift - floater.shift();
     if (!place.shown() || glm::length(way) <= step) return floater.MoveTo(place.shift);

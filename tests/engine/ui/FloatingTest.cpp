@@ -1,4 +1,5 @@
 #include "engine/EngineTest.h"
+#include "engine/input/Pointers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Floater.h"
@@ -79,6 +80,17 @@ TEST_F(FloatingLayoutTest, AFloaterGlidesOffWhatMustStayClearAndIsHiddenWhereItC
     // Down by the 10 pixels that they share, and the gap.
     EXPECT_NEAR(floater.shift().y, -10 - kGap, 1e-3f);
     EXPECT_FALSE(button.uiRect().screenRect().Overlaps(panel.screenRect()));
+
+    // Under a finger it holds still, though the panel that it gave way to is gone, so that the tap lands on it.
+    const Vec2 finger = button.uiRect().screenRect().center();
+    Pointers::current().Push({0, PointerDevice::Touch, PointerPhase::Down, finger});
+    panel.object().SetActive(false);
+    Step(4);
+    EXPECT_NEAR(floater.shift().y, -10 - kGap, 1e-3f);
+    Pointers::current().Push({0, PointerDevice::Touch, PointerPhase::Up, finger});
+    Step();
+    EXPECT_NEAR(floater.shift().y, 0, 1e-3f);
+    panel.object().SetActive(true);
 
     // Beneath the display, it is neither seen nor touched.
     UiRect& display = AddRect(canvas, At(Vec2(0), {300, 300}));

@@ -55,9 +55,16 @@ bool AutoPlayer::TryPress(const Errand& errand) {
         return errand.button && (errand.held || errand.button->interactable()) && IsReachable(errand.button->object());
     };
     if (!canPress()) return false;
-    // The buttons move with the camera until the hero has stopped.
+    // The buttons move with the camera until the hero has stopped, and glide back once the stick is let go.
     _game.LetGo();
-    _game.Step(2);
+    constexpr int kMostFramesToSettle = 20;
+    Rect place{};
+    for (int frame = 0; frame < kMostFramesToSettle; ++frame) {
+        _game.Step();
+        const Rect now = errand.button->uiRect().screenRect();
+        if (frame > 0 && now == place) break;
+        place = now;
+    }
     if (!canPress()) return false;
     if (errand.held) {
         _game.Hold(errand.button->object());

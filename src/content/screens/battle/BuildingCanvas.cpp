@@ -67,8 +67,8 @@ void ArrangeConstructionPanel(const BuildingControllerFields& building, bool sha
     price.setLocalScale(Vec3(1 / scale));
 }
 
-void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingControllerFields& fields) {
-    SceneObject& panel = kit::AddArea(root, "Construction", kOverPlot);
+void AddConstructionPanel(Floater& offers, bool sharesRoom, BuildingControllerFields& fields) {
+    SceneObject& panel = kit::AddArea(offers.object(), "Construction", kOverPlot);
     const auto add = [&panel](std::string name, kit::Tone tone, std::string icon) -> Button& {
         Button& button = kit::AddButton(panel, std::move(name), kWholeParent, {.tone = tone, .icon = std::move(icon)});
         button.object().SetActive(false);
@@ -76,7 +76,8 @@ void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingController
     };
     fields._costController = AddCost(panel, kCostsInARow);
     fields._buildButton = add("Build", kit::kConfirm, IconOf(fields._type));
-    kit::AddIcon(kit::FaceOf(*fields._buildButton), "hammer", At(Anchor::TopRight, Vec2(0), Vec2(58)));
+    const Image& hammer =
+        kit::AddIcon(kit::FaceOf(*fields._buildButton), "hammer", At(Anchor::TopRight, Vec2(0), Vec2(58)));
     panel.Get<UiRect>()->setSize(Vec2(kButtonSide));
     fields._upgradeButton = add("Upgrade", kit::kNavigate, "upgrade");
     fields._repairButton = add("Repair", kit::kConfirm, "repair");
@@ -89,6 +90,11 @@ void AddConstructionPanel(SceneObject& root, bool sharesRoom, BuildingController
         appearance.hidden.Bind(arrange);
     }
     fields._upgradeButton->stateChanged.Bind(arrange);
+    // Each shows whole, with the hammer that reaches out of the build button's corner, and the price beneath.
+    for (const Handle<Button>& button : {fields._buildButton, fields._upgradeButton, fields._repairButton})
+        offers.AddPart(button->uiRect());
+    offers.AddPart(hammer.uiRect());
+    offers.AddPart(*fields._costController->object().Get<UiRect>());
     panel.Add<OfferFader>(
         OfferFaderFields{._buttons = {fields._buildButton, fields._upgradeButton, fields._repairButton},
                          ._plotButton = fields._buildButton});
@@ -108,8 +114,8 @@ ProductionButtonController& AddProductionButton(Floater& offers, BuildingType ty
     Image& infinity = kit::AddIcon(object, "infinity", At(Anchor::Top, {0, -2}, Vec2(60)));
     infinity.object().SetActive(false);
     CostController& cost = AddCost(object, kCostsInARow);
-    offers.AddPart(button.uiRect());
-    offers.AddPart(*cost.object().Get<UiRect>());
+    for (UiRect* part : {&button.uiRect(), &infinity.uiRect(), cost.object().Get<UiRect>().get()})
+        offers.AddPart(*part);
     object.Add<OfferFader>(OfferFaderFields{._buttons = {button}, ._progress = filler});
 
     return object.Add<ProductionButtonController>(ProductionButtonControllerFields{
@@ -135,14 +141,9 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
     Floater& floater = offers.Add<Floater>();
 
     const std::vector<std::string> icons = ProductionIcons(fields);
-    AddConstructionPanel(offers, !icons.empty(), fields);
+    AddConstructionPanel(floater, !icons.empty(), fields);
     for (int index = 0; const std::string& icon : icons)
         fields._productionButtons.emplace_back(AddProductionButton(floater, fields._type, index++, icon));
-
-    // Every button, and the price beneath it, shows whole.
-    for (const Handle<Button>& button : {fields._buildButton, fields._upgradeButton, fields._repairButton})
-        floater.AddPart(button->uiRect());
-    floater.AddPart(*fields._costController->object().Get<UiRect>());
 }
 
 }  // namespace content
