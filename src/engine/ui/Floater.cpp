@@ -13,9 +13,9 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 // A control is taken at its resting size: its own scale only springs when it is pressed or shrinks as it goes.
-Rect RestingRect(const UiRect& part) {
+Rect RestingRect(const UiRect& part, bool control) {
     const SceneObject& object = part.object();
-    if (!object.Get<Control>() || !object.parent()) return part.screenRect();
+    if (!control || !object.parent()) return part.screenRect();
     const Vec2 scale = object.parent()->scale();
     const Rect local = part.rect();
     return {object.position().x + local.x * scale.x, object.position().y + local.y * scale.y, local.width * scale.x,
@@ -31,14 +31,14 @@ void Floater::OnAttach() {
 }
 
 void Floater::AddPart(UiRect& part) {
-    _parts.emplace_back(part);
+    _parts.push_back({part, part.object().Get<Control>()});
 }
 
 std::optional<Rect> Floater::wanted() const {
     std::optional<Rect> extent;
-    for (const Handle<UiRect>& part : _parts) {
-        if (!part || !part->object().activeInScene()) continue;
-        const Rect rect = RestingRect(*part);
+    for (const Part& part : _parts) {
+        if (!part.rect || !part.rect->object().activeInScene()) continue;
+        const Rect rect = RestingRect(*part.rect, static_cast<bool>(part.control));
         extent = extent ? Union(*extent, rect) : rect;
     }
     if (!extent) return extent;
@@ -47,10 +47,7 @@ std::optional<Rect> Floater::wanted() const {
 }
 
 bool Floater::touched() const {
-    return std::ranges::any_of(_parts, [](const Handle<UiRect>& part) {
-        const auto control = part ? part->object().Get<Control>() : nullptr;
-        return control && control->pressed();
-    });
+    return std::ranges::any_of(_parts, [](const Part& part) { return part.control && part.control->pressed(); });
 }
 
 Vec2 Floater::anchor() const {

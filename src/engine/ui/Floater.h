@@ -12,6 +12,7 @@
 namespace engine {
 
 class CanvasGroup;
+class Control;
 class UiRect;
 
 class Floater : public Component {
@@ -39,7 +40,12 @@ protected:
 private:
     float PixelsPerUnit() const;
 
-    std::vector<Handle<UiRect>> _parts;
+    struct Part {
+        Handle<UiRect> rect;
+        Handle<Control> control;  // None for a picture or a price.
+    };
+
+    std::vector<Part> _parts;
     Handle<CanvasGroup> _fade;
     Vec2 _shift{0};  // In the parent's units.
     FloatPlace::Outcome _outcome = FloatPlace::Outcome::Shown;

@@ -19,6 +19,7 @@ public:
     void Register(KeepClear& area);
 
     void Arrange(float seconds);
+    std::size_t floaterCount() const { return _floaters.size(); }
 
 private:
     void Gather();

@@ -31,23 +31,41 @@ bool Inside(const Rect& rect, const Rect& field) {
     return field.Contains(rect.min()) && field.Contains(rect.max());
 }
 
+// What a float must keep clear of: the areas but one that spares it, and the floats placed before it.
+struct Blockers {
+    std::span<const ClearArea> areas;
+    const std::vector<Rect>& placed;
+    int index;
+    float gap;
+
+    // The first that the rectangle overlaps, grown by the gap.
+    std::optional<Rect> Meets(const Rect& rect) const {
+        for (const ClearArea& area : areas) {
+            if (area.spares != index && Grown(area.rect, gap).Overlaps(rect)) return Grown(area.rect, gap);
+        }
+        for (const Rect& other : placed) {
+            if (Grown(other, gap).Overlaps(rect)) return Grown(other, gap);
+        }
+        return std::nullopt;
+    }
+};
+
+// Best first: the nearest free place among those reached by stepping past one blocker at a time.
 class Search {
 public:
-    Search(const FloatRequest& request, const std::vector<Rect>& blockers, const Rect& field, float gap)
-        : _request(request), _blockers(blockers), _field(field), _gap(gap) {}
+    Search(const FloatRequest& request, const Blockers& blockers, const Rect& field)
+        : _request(request), _blockers(blockers), _field(field) {}
 
-    // Best first: the nearest free place among those reached by stepping past one blocker at a time.
     std::optional<Vec2> Run() {
         Consider(IntoField(_request.wanted, _field));
         for (int tries = 0; tries < kMostTries && !_open.empty(); ++tries) {
-            const auto nearest = std::ranges::min_element(_open, {}, [](Vec2 shift) { return glm::length(shift); });
+            const auto nearest = std::ranges::min_element(_open, {}, [](Vec2 shift) { return SqrLength(shift); });
             const Vec2 shift = *nearest;
             _open.erase(nearest);
             const Rect at = Moved(_request.wanted, shift);
-            const auto blocker =
-                std::ranges::find_if(_blockers, [&](const Rect& b) { return Grown(b, _gap).Overlaps(at); });
-            if (blocker == _blockers.end()) return shift;
-            StepPast(shift, at, Grown(*blocker, _gap));
+            const std::optional<Rect> blocker = _blockers.Meets(at);
+            if (!blocker) return shift;
+            StepPast(shift, at, *blocker);
         }
         return std::nullopt;
     }
@@ -68,9 +86,8 @@ private:
     }
 
     const FloatRequest& _request;
-    const std::vector<Rect>& _blockers;
+    const Blockers& _blockers;
     const Rect& _field;
-    float _gap;
     std::vector<Vec2> _open, _seen;
 };
 
@@ -81,21 +98,25 @@ FloatPlace::Outcome Reach(const FloatRequest& request, std::span<const ClearArea
     return covered ? FloatPlace::Outcome::UnderCover : FloatPlace::Outcome::Shown;
 }
 
+// Most floats stay where they are wanted, or only step in from the edge, with no search.
+std::optional<Vec2> FindPlace(const FloatRequest& request, const Blockers& blockers, const Rect& field) {
+    const Vec2 into = IntoField(request.wanted, field);
+    const Rect at = Moved(request.wanted, into);
+    if (Inside(at, field) && !blockers.Meets(at)) return into;
+    return Search(request, blockers, field).Run();
+}
+
 }  // namespace
 
 std::vector<FloatPlace> PlaceFloats(std::span<const FloatRequest> floats, std::span<const ClearArea> areas,
                                     const Rect& field, float gap) {
-    std::vector<Rect> placed, blockers;
+    std::vector<Rect> placed;
     std::vector<FloatPlace> places;
     for (std::size_t i = 0; i < floats.size(); ++i) {
         const FloatRequest& request = floats[i];
         FloatPlace place{.outcome = Reach(request, areas, field)};
         if (place.shown()) {
-            blockers = placed;
-            for (const ClearArea& area : areas) {
-                if (area.spares != static_cast<int>(i)) blockers.push_back(area.rect);
-            }
-            const std::optional<Vec2> shift = Search(request, blockers, field, gap).Run();
+            const std::optional<Vec2> shift = FindPlace(request, {areas, placed, static_cast<int>(i), gap}, field);
             place.shift = shift.value_or(Vec2(0));
             if (!shift)
                 place.outcome = FloatPlace::Outcome::NoRoom;

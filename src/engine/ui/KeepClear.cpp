@@ -7,8 +7,8 @@ namespace engine {
 
 std::optional<Rect> KeepClear::area() const {
     if (!activeAndEnabled()) return std::nullopt;
-    const auto rect = object().Get<UiRect>();
-    return rect ? std::optional(rect->screenRect()) : std::nullopt;
+    if (!_rect) _rect = object().Get<UiRect>();
+    return _rect ? std::optional(_rect->screenRect()) : std::nullopt;
 }
 
 void KeepClear::OnAttach() {

@@ -7,6 +7,10 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class UiRect;
+}
+
+namespace engine {
 
 class KeepClear : public Component {
 public:
@@ -24,6 +28,7 @@ protected:
 
 private:
     bool _hidesWhatIsUnder;
+    mutable Handle<UiRect> _rect;
 };
 
 }  // namespace engine

@@ -15,19 +15,29 @@ constexpr float kMargin = 16;
 }  // namespace
 
 std::optional<Rect> HeroClearance::area() const {
-    GameContext& game = Contexts::sharedInstance().game;
-    const GameEntity hero = game.heroEntity();
+    const GameEntity hero = Contexts::sharedInstance().game.heroEntity();
     const Handle<Camera> camera = Camera::main();
     if (!activeAndEnabled() || !hero || !camera) return std::nullopt;
-    for (GameEntity bar : game.GetGroup(Shown(GameMatcher::HealthBar))) {
-        const Handle<SceneObject> object = ObjectOf(bar);
-        if (bar.healthBar().target != hero || !object || !object->activeInScene()) continue;
-        const Rect rect = object->Get<UiRect>()->screenRect();
-        const float feet = std::min(rect.y, Vec2(camera->WorldToScreenPoint(PositionOf(hero))).y);
-        const float margin = kMargin * Canvas::scale();
-        return Rect::Between(Vec2(rect.x, feet) - margin, rect.max() + margin);
+    const GameEntity bar = HeroBar(hero);
+    const Handle<SceneObject> shown = bar ? ObjectOf(bar) : nullptr;
+    if (!shown || !shown->activeInScene()) return std::nullopt;
+
+    const Rect rect = shown->Get<UiRect>()->screenRect();
+    const float feet = std::min(rect.y, Vec2(camera->WorldToScreenPoint(PositionOf(hero))).y);
+    const float margin = kMargin * Canvas::scale();
+    return Rect::Between(Vec2(rect.x, feet) - margin, rect.max() + margin);
+}
+
+GameEntity HeroClearance::HeroBar(GameEntity hero) const {
+    const auto showsHero = [hero](GameEntity bar) {
+        return bar && bar.hasHealthBar() && bar.healthBar().target == hero && ObjectOf(bar);
+    };
+    if (showsHero(_bar)) return _bar;
+    _bar = {};
+    for (GameEntity bar : Contexts::sharedInstance().game.GetGroup(Shown(GameMatcher::HealthBar))) {
+        if (showsHero(bar)) _bar = bar;
     }
-    return std::nullopt;
+    return _bar;
 }
 
 }  // namespace content
