@@ -11,7 +11,7 @@
 namespace support {
 namespace {
 
-struct Widget {
+struct Placed {
     std::string name;
     Rect rect;
 };
@@ -21,11 +21,11 @@ std::string ToText(const Rect& rect) {
 }
 
 // Every widget of the heads-up display, the timers included, which the battle shows only at times.
-std::vector<Widget> HudWidgets() {
+std::vector<Placed> HudWidgets() {
     for (const std::string_view timer : {"WaveTimer", "LevelTimer"}) {
         Scene::current().Find(timer, Search::IncludeInactive)->SetActive(true);
     }
-    std::vector<Widget> widgets;
+    std::vector<Placed> widgets;
     const auto add = [&widgets](std::string name, const SceneObject& object) {
         widgets.push_back({std::move(name), object.Get<UiRect>()->screenRect()});
     };
@@ -39,12 +39,12 @@ std::vector<Widget> HudWidgets() {
 }
 
 // Where the castle's buttons and prices lie before anything moves them aside to make room.
-std::vector<Widget> CastleOffers() {
+std::vector<Placed> CastleOffers() {
     for (const Handle<BuildingController>& building : Scene::current().FindAll<BuildingController>()) {
         if (building->type() != BuildingType::Castle) continue;
         const Handle<SceneObject> offers = building->object().Find("Offers");
         offers->Get<UiRect>()->setAnchoredPosition(Vec2(0));
-        std::vector<Widget> parts;
+        std::vector<Placed> parts;
         for (const auto& button : offers->GetAllInTree<Button>(Search::ActiveOnly)) {
             parts.push_back({"button " + button->object().name(), button->uiRect().screenRect()});
         }
@@ -81,7 +81,7 @@ TEST_F(HudLayoutTest, TheDisplayKeepsToTheSafeAreaAndClearOfTheCastlesOffers) {
             ShapeScreen(width, height);
             game->Step(2);
             const Rect safe = Screen::current().safeArea();
-            const std::vector<Widget> widgets = HudWidgets();
+            const std::vector<Placed> widgets = HudWidgets();
             for (auto one = widgets.begin(); one != widgets.end(); ++one) {
                 EXPECT_TRUE(safe.Contains(one->rect.min()) && safe.Contains(one->rect.max()))
                     << one->name << " at " << ToText(one->rect);
@@ -90,10 +90,10 @@ TEST_F(HudLayoutTest, TheDisplayKeepsToTheSafeAreaAndClearOfTheCastlesOffers) {
                 }
             }
             if (height > width) continue;
-            const std::vector<Widget> offers = CastleOffers();
+            const std::vector<Placed> offers = CastleOffers();
             ASSERT_FALSE(offers.empty());
-            for (const Widget& widget : widgets) {
-                for (const Widget& offer : offers) {
+            for (const Placed& widget : widgets) {
+                for (const Placed& offer : offers) {
                     EXPECT_FALSE(widget.rect.Overlaps(offer.rect))
                         << widget.name << " at " << ToText(widget.rect) << " over the castle's " << offer.name << " at "
                         << ToText(offer.rect);
