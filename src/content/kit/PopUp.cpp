@@ -30,8 +30,8 @@ float OwnFitScale(const SceneObject& panel) {
     return std::min({1.0f, above.x, above.y, below.x, below.y});
 }
 
-// The pop-ups of one canvas shrink alike, as far as the one that needs it most, so that each looks of a piece with the
-// others, as they do where none needs to shrink.
+// The pop-ups of one canvas shrink alike, as far as the one that needs it most, so that they keep the sizes that they
+// have beside one another where none needs to shrink.
 float FitScale(SceneObject& panel) {
     Handle<SceneObject> canvas(&panel);
     while (canvas->parent() && !canvas->Get<Canvas>()) canvas = canvas->parent();
