@@ -7,9 +7,12 @@
 namespace content::kit {
 namespace {
 
+// Marks a panel that springs up when shown.
+class SpringingPanel : public Component {};
+
 // A panel is laid out for the design's height. A canvas turned with a landscape screen is shorter, and there the panel,
 // with whatever stands out from its edges, shrinks about its pivot until it fits.
-float FitScale(const SceneObject& panel) {
+float OwnFitScale(const SceneObject& panel) {
     constexpr float kMargin = 24;
     const UiRect& rect = *panel.Get<UiRect>();
     Rect reach = rect.rect();
@@ -27,8 +30,20 @@ float FitScale(const SceneObject& panel) {
     return std::min({1.0f, above.x, above.y, below.x, below.y});
 }
 
+// The pop-ups of one canvas shrink alike, as far as the one that needs it most, so that they keep the sizes that they
+// have beside one another where none needs to shrink.
+float FitScale(SceneObject& panel) {
+    Handle<SceneObject> canvas(&panel);
+    while (canvas->parent() && !canvas->Get<Canvas>()) canvas = canvas->parent();
+    float scale = 1;
+    for (const Handle<SpringingPanel>& other : canvas->GetAllInTree<SpringingPanel>(Search::IncludeInactive))
+        scale = std::min(scale, OwnFitScale(other->object()));
+    return scale;
+}
+
 // In real time, since most pop-ups appear while the game's clock stands still.
 void SpringUpWhenShown(SceneObject& panel) {
+    panel.Add<SpringingPanel>();
     Appearance& appearance = panel.Add<Appearance>();
     appearance.shown.Bind([&panel] {
         const float fit = FitScale(panel);

@@ -76,5 +76,20 @@ TEST_F(TurnedScreenTest, APopUpShrinksToFitALandscapeScreen) {
     expectOnScreen();
 }
 
+// Where the defeat must shrink to fit, the pause, which has room enough, shrinks as far, so that the two look alike.
+TEST_F(TurnedScreenTest, ThePauseShrinksAsFarAsTheLevelEndPopUps) {
+    Screen::current().Resize(1280, 720);
+    const auto scaleOf = [](std::string_view popUp) { return WidgetNamed(popUp).Find("Panel")->scale().x; };
+    game->Tap("Pause");
+    game->Run(0.5f);
+    const float paused = scaleOf("SettingsPopUp");
+    game->Tap("PauseResume");
+    QueueHit(GameDriver::world().heroEntity(), kLethalDamage);
+    game->RunUntil([] { return IsShown("LosePopUp"); }, 20, "the defeat");
+    game->Run(0.5f);
+    EXPECT_LT(scaleOf("LosePopUp"), 0.9f * 720 / 1080);
+    EXPECT_NEAR(paused, scaleOf("LosePopUp"), 1e-3f);
+}
+
 }  // namespace
 }  // namespace support

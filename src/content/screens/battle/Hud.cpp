@@ -2,6 +2,7 @@
 
 #include "content/kit/Appearance.h"
 #include "content/kit/Controls.h"
+#include "content/kit/Oriented.h"
 #include "content/kit/Sounds.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/battle/DefeatScreens.h"
@@ -20,6 +21,18 @@ namespace content {
 namespace {
 
 constexpr Vec2 kAmountSize{204, 72};
+constexpr Vec2 kCountSize{240, 72};
+// Upright, the stock runs along the top with the soldier count beneath its start, and the timers stand apart from the
+// pause. On a turned screen the top is where the castle stands, so the panels go down the sides, clear of the world's
+// middle: the stock and the soldier count on the left, the timers on the right beneath the pause.
+constexpr float kStockStride = 218;
+constexpr float kRowStride = 88;
+
+Placement StockPlace(int slot, bool upright) {
+    const auto at = static_cast<float>(slot);
+    return At(Anchor::TopLeft, upright ? Vec2(130 + kStockStride * at, -76) : Vec2(130, -76 - kRowStride * at),
+              kAmountSize);
+}
 
 // The buildings' offers keep clear of the display, and one whose building stands beneath it is not shown.
 void CoversTheWorld(SceneObject& widget) {
@@ -44,9 +57,9 @@ Joystick& AddJoystick(SceneObject& canvas) {
 ResourcesPanelController& AddResourcesPanel(SceneObject& screen) {
     SceneObject& panel = kit::AddArea(screen, "ResourcesPanel");
     const auto add = [&panel](int slot) {
-        const Vec2 center(130 + 218 * static_cast<float>(slot), -76);
-        const kit::Amount amount =
-            kit::AddAmount(panel, "Stock", At(Anchor::TopLeft, center, kAmountSize), kit::kResourceIcons[slot]);
+        const Placement upright = StockPlace(slot, true);
+        const kit::Amount amount = kit::AddAmount(panel, "Stock", upright, kit::kResourceIcons[slot]);
+        amount.root.Add<kit::Oriented>(upright, StockPlace(slot, false));
         CoversTheWorld(amount.root);
         return amount;
     };
@@ -64,6 +77,7 @@ ResourcesPanelController& AddResourcesPanel(SceneObject& screen) {
 EnemyWaveTimerController& AddWaveTimer(SceneObject& screen) {
     const Placement place = At(Anchor::Top, {0, -184}, {226, 98});
     SceneObject& pill = kit::AddOutlinedBox(screen, "WaveTimer", place, kit::kDanger.face, Shape::kRound).object();
+    pill.Add<kit::Oriented>(place, At(Anchor::TopRight, {-143, -215}, place.size));
     pill.SetActive(false);
     CoversTheWorld(pill);
     kit::AddIcon(pill, "enemy", At(Anchor::Left, {60, 0}, Vec2(76)));
@@ -75,13 +89,15 @@ void AddPanels(SceneObject& screen, GameControllerFields& fields) {
     fields._resourcesPanelController = AddResourcesPanel(screen);
     fields._enemyWaveTimerController = AddWaveTimer(screen);
 
-    const kit::Amount units =
-        kit::AddAmount(screen, "UnitsPanel", At(Anchor::TopLeft, {148, -166}, {240, 72}), "helmet");
+    const Placement unitsPlace = At(Anchor::TopLeft, {148, -166}, kCountSize);
+    const kit::Amount units = kit::AddAmount(screen, "UnitsPanel", unitsPlace, "helmet");
+    units.root.Add<kit::Oriented>(unitsPlace, At(Anchor::TopLeft, {148, -76 - kRowStride * 4}, kCountSize));
     CoversTheWorld(units.root);
     fields._unitsPanelController = units.root.Add<UnitsPanelController>(UnitsPanelControllerFields{units.value});
 
-    const kit::Amount timer =
-        kit::AddAmount(screen, "LevelTimer", At(Anchor::TopRight, {-148, -200}, {240, 72}), "clock");
+    const Placement timerPlace = At(Anchor::TopRight, {-148, -200}, kCountSize);
+    const kit::Amount timer = kit::AddAmount(screen, "LevelTimer", timerPlace, "clock");
+    timer.root.Add<kit::Oriented>(timerPlace, At(Anchor::TopRight, {-150, -324}, kCountSize));
     timer.root.SetActive(false);
     CoversTheWorld(timer.root);
     fields._timerController = timer.root.Add<TimerController>(TimerControllerFields{timer.value});
