@@ -35,15 +35,25 @@ void Floater::AddPart(UiRect& part) {
 }
 
 std::optional<Rect> Floater::wanted() const {
-    std::optional<Rect> extent;
+    if (!_measured) Measure();
+    if (!_extent) return _extent;
+    const float scale = PixelsPerUnit();
+    const Vec2 min = anchor() + _extent->min() * scale;
+    return Rect{min.x, min.y, _extent->width * scale, _extent->height * scale};
+}
+
+void Floater::Measure() const {
+    _measured = true;
+    _extent.reset();
     for (const Part& part : _parts) {
         if (!part.rect || !part.rect->object().activeInScene()) continue;
         const Rect rect = RestingRect(*part.rect, static_cast<bool>(part.control));
-        extent = extent ? Union(*extent, rect) : rect;
+        _extent = _extent ? Union(*_extent, rect) : rect;
     }
-    if (!extent) return extent;
-    const Vec2 moved = shift();
-    return Rect{extent->x - moved.x, extent->y - moved.y, extent->width, extent->height};
+    if (!_extent) return;
+    const float scale = PixelsPerUnit();
+    const Vec2 min = (_extent->min() - anchor()) / scale;
+    _extent = Rect{min.x, min.y, _extent->width / scale, _extent->height / scale};
 }
 
 bool Floater::touched() const {

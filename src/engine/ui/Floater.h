@@ -19,6 +19,8 @@ class Floater : public Component {
 public:
     // Its parts are those of its widgets that it must keep whole.
     void AddPart(UiRect& part);
+    // A part has been shown, hidden, moved or resized: its extent is measured again once the layout is done.
+    void Changed() { _measured = false; }
 
     // In screen pixels, where its active parts lie before it is moved; none while none is active.
     std::optional<Rect> wanted() const;
@@ -36,9 +38,11 @@ public:
 
 protected:
     void OnAttach() override;
+    void OnActivate() override { Changed(); }
 
 private:
     float PixelsPerUnit() const;
+    void Measure() const;
 
     struct Part {
         Handle<UiRect> rect;
@@ -46,6 +50,9 @@ private:
     };
 
     std::vector<Part> _parts;
+    // Where its active parts lie about its unmoved place, in its parent's units; none while none is active.
+    mutable std::optional<Rect> _extent;
+    mutable bool _measured = false;
     Handle<CanvasGroup> _fade;
     Vec2 _shift{0};  // In the parent's units.
     FloatPlace::Outcome _outcome = FloatPlace::Outcome::Shown;

@@ -60,9 +60,11 @@ void FloatingLayout::Gather() {
     for (const Handle<KeepClear>& area : _areas) {
         const std::optional<Rect> rect = area->area();
         if (!rect) continue;
-        const auto spared =
-            std::ranges::find_if(_shown, [&](const Floater* floater) { return area->Spares(floater->object()); });
-        const int spares = spared == _shown.end() ? -1 : static_cast<int>(spared - _shown.begin());
+        // Only one that it lies over can be spared by it.
+        int spares = -1;
+        for (std::size_t i = 0; i < _shown.size() && spares < 0; ++i) {
+            if (_requests[i].wanted.Overlaps(*rect) && area->Spares(_shown[i]->object())) spares = static_cast<int>(i);
+        }
         _clear.push_back({*rect, area->hidesWhatIsUnder(), spares});
     }
 }

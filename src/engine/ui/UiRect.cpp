@@ -33,11 +33,14 @@ void UiRect::setSize(Vec2 size) {
     setPlacement(resized);
 }
 
+// The object's place in the world is looked up once for all four corners.
 Rect UiRect::screenRect() const {
-    Vec2 min = object().TransformPoint(Vec3(_rect.min(), 0));
+    const Mat4 toWorld = object().localToWorld();
+    const auto corner = [&](Vec2 at) { return Vec2(toWorld * Vec4(_rect.min() + _rect.size() * at, 0, 1)); };
+    Vec2 min = corner(Anchor::BottomLeft);
     Vec2 max = min;
-    for (const Vec2& corner : {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomRight}) {
-        const Vec2 point = object().TransformPoint(Vec3(_rect.min() + _rect.size() * corner, 0));
+    for (const Vec2& at : {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomRight}) {
+        const Vec2 point = corner(at);
         min = glm::min(min, point);
         max = glm::max(max, point);
     }

@@ -43,6 +43,7 @@ CostController& AddCost(SceneObject& parent, int columns) {
     CostControllerFields fields{._inactiveColor = kit::kShortfall};
     for (std::size_t i = 0; i < fields._roots.size(); ++i) {
         SceneObject& slot = kit::AddArea(pill, "Slot", {}, false);
+        slot.Add<kit::Appearance>();
         fields._roots[i] = slot;
         fields._icons[i] = kit::AddIcon(slot, kit::kResourceIcons[i], At(Anchor::Left, {17, 0}, Vec2(34)));
         fields._values[i] = kit::AddLabel(slot, "Amount", Inset(34, -2, 0, -2), {.size = 34});
@@ -113,6 +114,8 @@ ProductionButtonController& AddProductionButton(Floater& offers, BuildingType ty
     filler.setFillAmount(0);
     Image& infinity = kit::AddIcon(object, "infinity", At(Anchor::Top, {0, -2}, Vec2(60)));
     infinity.object().SetActive(false);
+    infinity.object().Add<kit::Appearance>();
+    object.Add<kit::Appearance>();
     CostController& cost = AddCost(object, kCostsInARow);
     for (UiRect* part : {&button.uiRect(), &infinity.uiRect(), cost.object().Get<UiRect>().get()})
         offers.AddPart(*part);
@@ -144,6 +147,13 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
     AddConstructionPanel(floater, !icons.empty(), fields);
     for (int index = 0; const std::string& icon : icons)
         fields._productionButtons.emplace_back(AddProductionButton(floater, fields._type, index++, icon));
+
+    // The offers are measured again whenever a part or an amount shows or hides, or a dormant upgrade shrinks.
+    for (const auto& appearance : offers.GetAllInTree<kit::Appearance>(Search::IncludeInactive)) {
+        appearance->shown.Bind([&floater] { floater.Changed(); });
+        appearance->hidden.Bind([&floater] { floater.Changed(); });
+    }
+    fields._upgradeButton->stateChanged.Bind([&floater] { floater.Changed(); });
 }
 
 }  // namespace content
