@@ -1,6 +1,7 @@
 #include "content/screens/TutorialScreen.h"
 
 #include "content/kit/PopUp.h"
+#include "content/screens/HandReach.h"
 #include "game/controllers/tutorial/TutorialHandController.h"
 #include "game/controllers/tutorial/TutorialJoystickController.h"
 #include "game/controllers/tutorial/TutorialPopUpController.h"
@@ -12,8 +13,8 @@ namespace {
 using namespace kit;
 
 constexpr Vec2 kHandSize{150};
-// From the middle of a button to the fingertip, which leaves the button in sight.
-constexpr float kHandGap = 45;
+constexpr Vec2 kPointingHandSize{120};
+constexpr float kHandBob = 30;
 
 // It rises from the bottom edge to lie beside the banner's button, above the arrows that announce enemies.
 TutorialPopUpController& AddMessage(SceneObject& parent) {
@@ -31,9 +32,21 @@ TutorialPopUpController& AddMessage(SceneObject& parent) {
 
 TutorialHandController& AddHand(SceneObject& parent, std::string name) {
     SceneObject& hand = AddArea(parent, std::move(name), At(Vec2(0), Vec2(0)), false);
-    const Image& picture = AddIcon(hand, "hand", At({0, -kHandGap}, kHandSize).PivotedAt(Anchor::Top));
+    SceneObject& bob = AddArea(hand, "Bob", At(Vec2(0), Vec2(0)));
+    AddIcon(bob, "hand", At(Vec2(0), kPointingHandSize).PivotedAt(Anchor::Top));
     return hand.Add<TutorialHandController>(
-        TutorialHandControllerFields{._handRoot = picture.uiRect(), ._amplitude = 30, ._duration = 0.45f});
+        TutorialHandControllerFields{._handRoot = bob.Get<UiRect>(), ._amplitude = kHandBob, ._duration = 0.45f});
+}
+
+// Each hand's picture keeps clear of what either of them points at.
+void KeepHandsClear(std::span<const Handle<TutorialHandController>> hands) {
+    for (const Handle<TutorialHandController>& hand : hands) {
+        SceneObject& picture = *hand->object().Find("Bob")->Find("hand");
+        hand->object().Add<HandReach>(HandReachFields{._hand = hand,
+                                                      ._picture = picture.Get<UiRect>(),
+                                                      ._bob = kHandBob,
+                                                      ._hands = {hands.begin(), hands.end()}});
+    }
 }
 
 TutorialJoystickController& AddJoystickHint(SceneObject& parent) {
@@ -55,6 +68,7 @@ void AddTutorial(SceneObject& bootRoot, const Catalog& catalog) {
         ._tutorialPopUpController = AddMessage(screen),
         ._tutorialHandControllers = {AddHand(screen, "TutorialHand0"), AddHand(screen, "TutorialHand1")},
         ._tutorialJoystickController = AddJoystickHint(screen)};
+    KeepHandsClear(widgets._tutorialHandControllers);
     manager.Add<TutorialManager>(widgets, catalog.tutorial);
 }
 
