@@ -34,7 +34,7 @@ void RegisterWidgetPrefabs() {
     for (const std::string& resource : kit::kResourceIcons) {
         assets.Register("icons/" + resource, IconPrefab(resource, At(Anchor::BottomLeft, Vec2(0), Vec2(56))));
     }
-    assets.Register("hud/enemy_arrow", IconPrefab("enemy_arrow", At(Vec2(0), Vec2(68))));
+    assets.Register("hud/enemy_arrow", IconPrefab("enemy_arrow", At(Vec2(0), Vec2(kEnemyArrowSide))));
     assets.Register("hud/health_bar", BuildHealthBar);
 }
 
