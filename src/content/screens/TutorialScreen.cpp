@@ -2,6 +2,7 @@
 
 #include "content/kit/PopUp.h"
 #include "content/screens/HandReach.h"
+#include "content/screens/MessagePlace.h"
 #include "game/controllers/tutorial/TutorialHandController.h"
 #include "game/controllers/tutorial/TutorialJoystickController.h"
 #include "game/controllers/tutorial/TutorialPopUpController.h"
@@ -16,10 +17,29 @@ constexpr Vec2 kHandSize{150};
 constexpr Vec2 kPointingHandSize{120};
 constexpr float kHandBob = 30;
 
-// It rises from the bottom edge to lie beside the banner's button, above the arrows that announce enemies.
-TutorialPopUpController& AddMessage(SceneObject& parent) {
-    SceneObject& popUp = AddArea(parent, "TutorialMessage", Inset(0, 0, 200, 0), false);
-    SceneObject& panel = AddPanel(popUp, "Panel", At(Anchor::Bottom, {0, 195}, {836, 200}));
+constexpr Vec2 kMessageSize{836, 200};
+// From the bottom of the panel's parent to the panel's middle.
+constexpr Vec2 kMessageRest{0, 195};
+// Beside the banner's button.
+constexpr float kMessageBeside = 200;
+
+// It rises from the bottom edge, above the arrows that announce enemies, or else from beneath the panels at the top.
+TutorialPopUpController& AddMessage(SceneObject& parent,
+                                    std::span<const Handle<TutorialHandController>> hands) {
+    const Placement low = Inset(0, 0, kMessageBeside, 0);
+    const Placement high{.anchorMin = Vec2(0, 1),
+                         .anchorMax = Vec2(1, 1),
+                         .pivot = Anchor::Bottom,
+                         .position = Vec2(-kMessageBeside / 2, -kHudDepth - kMessageRest.y - kMessageSize.y / 2),
+                         .size = Vec2(-kMessageBeside, 0)};
+    SceneObject& popUp = AddArea(parent, "TutorialMessage", low, false);
+    // Beneath the hands.
+    popUp.SetSiblingIndex(0);
+    SceneObject& panel = AddPanel(popUp, "Panel", At(Anchor::Bottom, kMessageRest, kMessageSize));
+    popUp.Add<MessagePlace>(MessagePlaceFields{._places = {low, high},
+                                               ._panel = panel.Get<UiRect>(),
+                                               ._rest = kMessageRest,
+                                               ._hands = {hands.begin(), hands.end()}});
     AddOutlinedBox(panel, "Medallion", At(Anchor::Left, {88, 6}, Vec2(128)), kNavigate.face, Shape::kRound);
     AddIcon(panel, "general", At(Anchor::Left, {88, 8}, Vec2(94)));
     return popUp.Add<TutorialPopUpController>(TutorialPopUpControllerFields{
@@ -64,10 +84,11 @@ TutorialJoystickController& AddJoystickHint(SceneObject& parent) {
 void AddTutorial(SceneObject& bootRoot, const Catalog& catalog) {
     SceneObject& manager = bootRoot.AddChild("TutorialManager");
     SceneObject& screen = AddSafeArea(AddCanvas(manager, "TutorialCanvas", Layer::Tutorial));
-    const TutorialManagerFields widgets{
-        ._tutorialPopUpController = AddMessage(screen),
-        ._tutorialHandControllers = {AddHand(screen, "TutorialHand0"), AddHand(screen, "TutorialHand1")},
-        ._tutorialJoystickController = AddJoystickHint(screen)};
+    const std::array<Handle<TutorialHandController>, 2> hands{AddHand(screen, "TutorialHand0"),
+                                                              AddHand(screen, "TutorialHand1")};
+    const TutorialManagerFields widgets{._tutorialPopUpController = AddMessage(screen, hands),
+                                        ._tutorialHandControllers = hands,
+                                        ._tutorialJoystickController = AddJoystickHint(screen)};
     KeepHandsClear(widgets._tutorialHandControllers);
     manager.Add<TutorialManager>(widgets, catalog.tutorial);
 }
