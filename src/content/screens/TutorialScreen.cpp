@@ -22,16 +22,19 @@ constexpr Vec2 kMessageSize{836, 200};
 constexpr Vec2 kMessageRest{0, 195};
 // Beside the banner's button.
 constexpr float kMessageBeside = 200;
+// From the top of the screen to just beneath the count of units, the lowest of the panels there, so that on a wide
+// screen the message stays clear of the hero.
+constexpr float kMessageBelowPanels = 212;
 
 // It rises from the bottom edge, above the arrows that announce enemies, or else from beneath the panels at the top.
-TutorialPopUpController& AddMessage(SceneObject& parent,
-                                    std::span<const Handle<TutorialHandController>> hands) {
+TutorialPopUpController& AddMessage(SceneObject& parent, std::span<const Handle<TutorialHandController>> hands) {
     const Placement low = Inset(0, 0, kMessageBeside, 0);
-    const Placement high{.anchorMin = Vec2(0, 1),
-                         .anchorMax = Vec2(1, 1),
-                         .pivot = Anchor::Bottom,
-                         .position = Vec2(-kMessageBeside / 2, -kHudDepth - kMessageRest.y - kMessageSize.y / 2),
-                         .size = Vec2(-kMessageBeside, 0)};
+    const Placement high{
+        .anchorMin = Vec2(0, 1),
+        .anchorMax = Vec2(1, 1),
+        .pivot = Anchor::Bottom,
+        .position = Vec2(-kMessageBeside / 2, -kMessageBelowPanels - kMessageRest.y - kMessageSize.y / 2),
+        .size = Vec2(-kMessageBeside, 0)};
     SceneObject& popUp = AddArea(parent, "TutorialMessage", low, false);
     // Beneath the hands.
     popUp.SetSiblingIndex(0);
