@@ -35,10 +35,11 @@ void RegisterWidgetPrefabs() {
     for (const std::string& resource : kit::kResourceIcons) {
         assets.Register("icons/" + resource, IconPrefab(resource, At(Anchor::BottomLeft, Vec2(0), Vec2(56))));
     }
-    assets.Register("hud/enemy_arrow", [arrow = IconPrefab("enemy_arrow", At(Vec2(0), Vec2(68)))](SceneObject& root) {
-        arrow(root);
-        root.Add<KeepClear>();
-    });
+    assets.Register("hud/enemy_arrow",
+                    [arrow = IconPrefab("enemy_arrow", At(Vec2(0), Vec2(kEnemyArrowSide)))](SceneObject& root) {
+                        arrow(root);
+                        root.Add<KeepClear>();
+                    });
     assets.Register("hud/health_bar", BuildHealthBar);
 }
 

@@ -3,6 +3,9 @@
 
 namespace content {
 
+// In canvas units.
+inline constexpr float kEnemyArrowSide = 68;
+
 void RegisterWidgetPrefabs();
 
 }  // namespace content

@@ -1,10 +1,14 @@
 #include "content/screens/battle/Hud.h"
 
+#include <numbers>
+
 #include "content/kit/Appearance.h"
 #include "content/kit/Controls.h"
 #include "content/kit/Oriented.h"
 #include "content/kit/Sounds.h"
+#include "content/prefabs/WidgetPrefabs.h"
 #include "content/screens/SettingsScreen.h"
+#include "content/screens/battle/ArrowBorder.h"
 #include "content/screens/battle/DefeatScreens.h"
 #include "content/screens/battle/HeroClearance.h"
 #include "content/screens/battle/VictoryScreen.h"
@@ -158,6 +162,15 @@ void AddHud(SceneObject& root, const Catalog& catalog, GameControllerFields& fie
     AddPanels(kit::AddSafeArea(hud), fields);
     AddPopUps(kit::AddCanvas(root, "PopUps", kit::Layer::PopUps), catalog, fields);
     fields._loader = AddLoader(kit::AddCanvas(root, "Loading", kit::Layer::Loading));
+
+    // Wherever the buttons are laid out, the arrows stand clear of them.
+    constexpr float kArrowGap = 8;
+    const Handle<Button> pause = root.GetInTree<PauseButtonController>()->object().Get<Button>();
+    fields._enemyTrackArrowsRoot->object().Add<ArrowBorder>(
+        ArrowBorderFields{._keepOff = {{fields._bannerToggle->object().Get<UiRect>(), fields._bannerToggle},
+                                       {pause->object().Get<UiRect>(), pause},
+                                       {fields._joystick->object().Find("Ring")->Get<UiRect>(), fields._joystick}},
+                          ._clearance = kEnemyArrowSide / std::numbers::sqrt2_v<float> + kArrowGap});
 }
 
 }  // namespace content

@@ -43,6 +43,7 @@ void TutorialHandController::PointAtTarget() {
         uiRect().setAnchoredPosition(RectExtensions::IntersectionByAngleFromCenter(border, sighting.angle));
     }
     object().setRotation(Roll(sighting.angle));
+    pointed();
 }
 
 }  // namespace Game

@@ -2,8 +2,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "game/systems/units/FightTest.h"
 #include "game/utils/Hits.h"
+#include "support/Widgets.h"
 
 namespace support {
 namespace {
@@ -109,6 +111,42 @@ TEST_F(FeedbackTest, AnArrowPointsFromTheBorderAtAnEnemyOutOfSight) {
     QueueHit(enemy, 1000);
     game->Step(3);
     EXPECT_FALSE(arrow);
+}
+
+// All the way round, on a tall screen and a wide one, with the stick both at rest and held.
+TEST_F(FeedbackTest, TheArrowsKeepOffTheButtonsOfTheDisplay) {
+    const GameEntity enemy = Spawn(Dummy(), {5, -4});
+    const GameEntity arrow = CreateShownEntity(world(), catalog->game.enemyTrackArrowAsset);
+    arrow.AddTrackArrow(enemy);
+    AgentOf(enemy).setEnabled(false);
+    for (const auto& [width, height] : {std::pair(540, 960), {1280, 720}, {1080, 2400}}) {
+        Screen::current().Resize(width, height);
+        game->Step(3);
+        // Where they rest: a held stick follows the finger, and what it then covers is no arrow's business.
+        std::vector<std::pair<std::string, Rect>> buttons;
+        for (const char* button : {"BannerToggle", "Pause", "Joystick/Ring"})
+            buttons.emplace_back(button, WidgetNamed(button).Get<UiRect>()->screenRect());
+        for (const bool held : {false, true}) {
+            if (held) game->Steer({0.01f, 0});
+            game->Step(3);
+            int shown = 0;
+            for (int degrees = 0; degrees < 360; degrees += 3) {
+                const float radians = glm::radians(static_cast<float>(degrees));
+                Put(enemy, 60.0f * Vec2(std::cos(radians), std::sin(radians)));
+                game->Step();
+                const SceneObject& object = *ObjectOf(arrow);
+                if (!object.active()) continue;
+                ++shown;
+                const Rect drawn = object.Get<UiRect>()->screenRect();
+                for (const auto& [button, rect] : buttons) {
+                    EXPECT_FALSE(drawn.Overlaps(rect)) << button << " at " << degrees << " degrees on " << width << "x"
+                                                       << height << (held ? ", the stick held" : "");
+                }
+            }
+            EXPECT_GT(shown, 100);
+            game->LetGo();
+        }
+    }
 }
 
 }  // namespace
