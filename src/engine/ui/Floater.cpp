@@ -52,7 +52,8 @@ void Floater::Measure() const {
     }
     if (!_extent) return;
     const float scale = PixelsPerUnit();
-    const Vec2 min = (_extent->min() - anchor()) / scale;
+    // From where it stands now, moved or not.
+    const Vec2 min = (_extent->min() - Vec2(object().position())) / scale;
     _extent = Rect{min.x, min.y, _extent->width / scale, _extent->height / scale};
 }
 

@@ -80,6 +80,10 @@ TEST_F(FloatingLayoutTest, AFloaterGlidesOffWhatMustStayClearAndIsHiddenWhereItC
     // Down by the 10 pixels that they share, and the gap.
     EXPECT_NEAR(floater.shift().y, -10 - kGap, 1e-3f);
     EXPECT_FALSE(button.uiRect().screenRect().Overlaps(panel.screenRect()));
+    // Measured again where it has been moved to, it still wants its own place.
+    floater.Changed();
+    Step();
+    EXPECT_NEAR(floater.shift().y, -10 - kGap, 1e-3f);
 
     // Under a finger it holds still, though the panel that it gave way to is gone, so that the tap lands on it.
     const Vec2 finger = button.uiRect().screenRect().center();
