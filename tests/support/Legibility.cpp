@@ -193,11 +193,14 @@ private:
 
     enum class Absence { None, UnderTheDisplay, BeyondTheEdge };
 
+    // The pause button is the display's too, though it lies on the pop-ups' canvas to stay over the level's end; no
+    // pop-up is open while the battle is looked at.
     void FindDisplay() {
         for (const Piece& piece : _frame.pieces) {
             const Quads quads = _frame.QuadsOf(piece);
-            if ((piece.layer == Layer::Screen || piece.layer == Layer::Tutorial) && Shows(quads))
-                _display.push_back(BoundsOf(quads));
+            const bool display =
+                piece.layer == Layer::Screen || piece.layer == Layer::Tutorial || piece.layer == Layer::PopUps;
+            if (display && Shows(quads)) _display.push_back(BoundsOf(quads));
         }
     }
 

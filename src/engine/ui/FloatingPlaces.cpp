@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // Enough for a float to find its way past a handful of neighbours; beyond that it is hidden rather than sent far.
-constexpr int kMostTries = 96;
+constexpr int kMostTries = 256;
 
 Rect Moved(const Rect& rect, Vec2 shift) {
     return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
@@ -78,7 +78,9 @@ private:
         Consider(shift + Vec2(0, blocker.max().y - at.min().y));
     }
 
+    // A step that leaves the field is taken back into it, where it may meet another blocker to step past.
     void Consider(Vec2 shift) {
+        shift += IntoField(Moved(_request.wanted, shift), _field);
         if (!Inside(Moved(_request.wanted, shift), _field)) return;
         if (std::ranges::find(_seen, shift) != _seen.end()) return;
         _seen.push_back(shift);

@@ -1,6 +1,6 @@
 #include "content/screens/battle/HeroOnScreen.h"
 
-#include <array>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
@@ -15,17 +15,43 @@ void Join(std::optional<Rect>& extent, const Rect& rect) {
     extent = extent ? Rect::Between(glm::min(extent->min(), rect.min()), glm::max(extent->max(), rect.max())) : rect;
 }
 
-// The corners of the figure's box in its rest pose, as the camera sees them.
-std::optional<Rect> FigureOnScreen(SceneObject& figure, const Camera& camera) {
-    std::optional<Rect> extent;
-    for (const Handle<ModelRenderer>& model : figure.GetAllInTree<ModelRenderer>(Search::ActiveOnly)) {
-        const Bounds box = model->model()->bounds().Transformed(model->object().localToWorld());
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z);
-            const Vec2 seen(camera.WorldToScreenPoint(point));
-            Join(extent, {seen.x, seen.y, 0, 0});
+// What is asked for every frame is looked up again only once the hero, his figure or his bar has changed.
+struct Found {
+    Handle<SceneObject> figure;
+    std::vector<Handle<ModelRenderer>> models;
+    GameEntity bar;
+
+    void Follow(GameEntity hero, SceneObject& shown) {
+        if (figure.get() != &shown || std::ranges::any_of(models, [](const auto& model) { return !model; })) {
+            figure = shown;
+            models = shown.GetAllInTree<ModelRenderer>(Search::IncludeInactive);
         }
+        const auto showsHero = [hero](GameEntity candidate) {
+            return candidate && candidate.hasHealthBar() && candidate.healthBar().target == hero && ObjectOf(candidate);
+        };
+        if (showsHero(bar)) return;
+        bar = {};
+        for (GameEntity candidate : Contexts::sharedInstance().game.GetGroup(Shown(GameMatcher::HealthBar))) {
+            if (showsHero(candidate)) bar = candidate;
+        }
+    }
+};
+
+// The corners of the box around the figure in its rest pose, as the camera sees them.
+std::optional<Rect> FigureOnScreen(const std::vector<Handle<ModelRenderer>>& models, const Camera& camera) {
+    std::optional<Bounds> box;
+    for (const Handle<ModelRenderer>& model : models) {
+        if (!model->object().activeInScene()) continue;
+        const Bounds bounds = model->model()->bounds().Transformed(model->object().localToWorld());
+        box = box ? box->Joined(bounds) : bounds;
+    }
+    if (!box) return std::nullopt;
+    std::optional<Rect> extent;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? box->max.x : box->min.x, corner & 2 ? box->max.y : box->min.y,
+                         corner & 4 ? box->max.z : box->min.z);
+        const Vec2 seen(camera.WorldToScreenPoint(point));
+        Join(extent, {seen.x, seen.y, 0, 0});
     }
     return extent;
 }
@@ -33,19 +59,17 @@ std::optional<Rect> FigureOnScreen(SceneObject& figure, const Camera& camera) {
 }  // namespace
 
 std::optional<Rect> HeroOnScreen() {
-    GameContext& game = Contexts::sharedInstance().game;
+    static Found found;
     const Handle<Camera> camera = Camera::main();
-    const GameEntity hero = game.heroEntity();
+    const GameEntity hero = Contexts::sharedInstance().game.heroEntity();
     if (!hero || !camera) return std::nullopt;
     const Handle<SceneObject> figure = hero.isInited() && !hero.hasDeath() ? ObjectOf(hero) : Handle<SceneObject>();
     if (!figure || !figure->activeInScene()) return std::nullopt;
 
-    std::optional<Rect> extent = FigureOnScreen(*figure, *camera);
-    for (GameEntity bar : game.GetGroup(Shown(GameMatcher::HealthBar))) {
-        const Handle<SceneObject> object = ObjectOf(bar);
-        if (bar.healthBar().target == hero && object && object->activeInScene())
-            Join(extent, object->Get<UiRect>()->screenRect());
-    }
+    found.Follow(hero, *figure);
+    std::optional<Rect> extent = FigureOnScreen(found.models, *camera);
+    const Handle<SceneObject> bar = found.bar ? ObjectOf(found.bar) : nullptr;
+    if (bar && bar->activeInScene()) Join(extent, bar->Get<UiRect>()->screenRect());
     return extent;
 }
 
