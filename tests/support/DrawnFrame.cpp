@@ -13,6 +13,21 @@ namespace {
 
 constexpr int kCorners = 4;
 
+// A shape's pixels end at its rounded rectangle, with its outline, though the quad that carries them may reach
+// further, as the wedges of a radial fill do. Only an upright shape is cut to it.
+Rect ShapeCut(std::span<const DrawList::Vertex> corners, const Rect& quad) {
+    const DrawList::Vertex& first = corners.front();
+    const Vec2 half(first.form.x, first.form.y);
+    if (half.x <= 0 || half.y <= 0) return quad;
+    const Vec2 center = first.position - first.fromCenter;
+    for (const DrawList::Vertex& corner : corners) {
+        if (glm::distance(corner.position - corner.fromCenter, center) > 0.5f) return quad;
+    }
+    const Vec2 reach = half + std::max(first.form.w, 0.0f);
+    const Vec2 min = glm::max(quad.min(), center - reach), max = glm::min(quad.max(), center + reach);
+    return Rect::Between(min, glm::max(min, max));
+}
+
 DrawnFrame::Quad QuadOf(std::span<const DrawList::Vertex> corners) {
     Vec2 min(std::numeric_limits<float>::infinity()), max(-std::numeric_limits<float>::infinity());
     std::uint8_t alpha = 0;
@@ -21,7 +36,7 @@ DrawnFrame::Quad QuadOf(std::span<const DrawList::Vertex> corners) {
         max = glm::max(max, corner.position);
         alpha = std::max(alpha, corner.color[3]);
     }
-    return {Rect::Between(min, max), static_cast<float>(alpha) / 255};
+    return {ShapeCut(corners, Rect::Between(min, max)), static_cast<float>(alpha) / 255};
 }
 
 }  // namespace

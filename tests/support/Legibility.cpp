@@ -82,7 +82,8 @@ std::string WhatIs(const Piece& piece) {
     if (Holder<CostController>(widget)) return "another price";
     switch (piece.layer) {
         case Layer::Field: return "the field's " + PathOf(widget);
-        case Layer::Buildings: {
+        case Layer::Buildings:
+        case Layer::Offers: {
             const SceneObject* button = Holder<Button>(widget);
             const SceneObject* canvas = Holder<Canvas>(widget);
             const std::string building = canvas && canvas->parent() ? canvas->parent()->name() : "a building";

@@ -37,6 +37,6 @@ inline constexpr Tone kDanger{Color::Hex(0xd1433a), Color::Hex(0x8f2a25)};
 inline constexpr Tone kDisabled{Color::Hex(0xa9a9b4), Color::Hex(0x74747f)};
 
 // The canvases, from back to front.
-enum class Layer { Field, Buildings, Screen, Tutorial, PopUps, Loading, Services };
+enum class Layer { Field, Buildings, Offers, Screen, Tutorial, PopUps, Loading, Services };
 
 }  // namespace content::kit

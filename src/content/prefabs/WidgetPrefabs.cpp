@@ -1,6 +1,5 @@
 #include "content/prefabs/WidgetPrefabs.h"
 
-#include "content/kit/Beneath.h"
 #include "content/kit/Elements.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/KeepClear.h"
@@ -34,11 +33,7 @@ void BuildHealthBar(SceneObject& root) {
 void RegisterWidgetPrefabs() {
     Assets& assets = Assets::current();
     for (const std::string& resource : kit::kResourceIcons) {
-        assets.Register("icons/" + resource,
-                        [icon = IconPrefab(resource, At(Anchor::BottomLeft, Vec2(0), Vec2(56)))](SceneObject& root) {
-                            icon(root);
-                            root.Add<kit::Beneath>();
-                        });
+        assets.Register("icons/" + resource, IconPrefab(resource, At(Anchor::BottomLeft, Vec2(0), Vec2(56))));
     }
     assets.Register("hud/enemy_arrow",
                     [arrow = IconPrefab("enemy_arrow", At(Vec2(0), Vec2(kEnemyArrowSide)))](SceneObject& root) {

@@ -24,6 +24,8 @@ Rect RestingRect(const UiRect& part, bool control) {
 
 }  // namespace
 
+Floater::Floater(UiRect& anchor) : _anchor(anchor) {}
+
 void Floater::OnAttach() {
     Ui::current().floating().Register(*this);
     _fade = object().Get<CanvasGroup>();
@@ -62,16 +64,16 @@ bool Floater::touched() const {
 }
 
 Vec2 Floater::anchor() const {
-    return Vec2(object().position()) - shift();
+    return _anchor ? Vec2(_anchor->object().position()) : Vec2(object().position()) - _shift;
 }
 
 Vec2 Floater::shift() const {
-    return _shift * PixelsPerUnit();
+    return _shift;
 }
 
 void Floater::MoveTo(Vec2 shift) {
-    _shift = shift / PixelsPerUnit();
-    object().Get<UiRect>()->setAnchoredPosition(_shift);
+    _shift = shift;
+    object().setPosition(Vec3(anchor() + shift, 0));
 }
 
 void Floater::SetShown(bool shown) {

@@ -1,6 +1,7 @@
 // A few widgets that hover beside something in the world, such as the buttons and prices over a building, and that
 // `FloatingLayout` moves as one: off the widgets that must stay clear, off other floaters and onto the screen, or else
-// out of sight altogether. The object's own place is its anchor; the floater moves it from there.
+// out of sight altogether. Its anchor is the widget that it follows, which may lie on another canvas; the floater is
+// moved from there.
 #pragma once
 
 #include <optional>
@@ -8,15 +9,17 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/FloatingPlaces.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
 class CanvasGroup;
 class Control;
-class UiRect;
 
 class Floater : public Component {
 public:
+    explicit Floater(UiRect& anchor);
+
     // Its parts are those of its widgets that it must keep whole.
     void AddPart(UiRect& part);
     // A part has been shown, hidden, moved or resized: its extent is measured again once the layout is done.
@@ -49,12 +52,13 @@ private:
         Handle<Control> control;  // None for a picture or a price.
     };
 
+    Handle<UiRect> _anchor;
     std::vector<Part> _parts;
     // Where its active parts lie about its unmoved place, in its parent's units; none while none is active.
     mutable std::optional<Rect> _extent;
     mutable bool _measured = false;
     Handle<CanvasGroup> _fade;
-    Vec2 _shift{0};  // In the parent's units.
+    Vec2 _shift{0};  // In pixels.
     FloatPlace::Outcome _outcome = FloatPlace::Outcome::Shown;
 };
 

@@ -1,15 +1,16 @@
 #include "engine/ui/FloatingLayout.h"
 
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Floater.h"
 #include "engine/ui/KeepClear.h"
 
 namespace engine {
 namespace {
 
-// In pixels: the room kept around each float, and how fast one glides, quickly enough that one that appears has made
-// room within a few frames.
-constexpr float kGap = 4;
+// The room kept around each float, in canvas units, so that the outlines and lips drawn around widgets stay apart too.
+constexpr float kGap = 10;
+// In pixels a second: quickly enough that one that appears has made room within a few frames.
 constexpr float kSpeed = 2400;
 
 template <class T>
@@ -34,7 +35,8 @@ void FloatingLayout::Register(KeepClear& area) {
 void FloatingLayout::Arrange(float seconds) {
     Gather();
     if (_shown.empty()) return;
-    const std::vector<FloatPlace> places = PlaceFloats(_requests, _clear, Screen::current().bounds(), kGap);
+    const std::vector<FloatPlace> places =
+        PlaceFloats(_requests, _clear, Screen::current().bounds(), kGap * Canvas::scale());
     _placed.clear();
     for (std::size_t i = 0; i < places.size(); ++i) {
         _shown[i]->setOutcome(places[i].outcome);
@@ -52,10 +54,15 @@ void FloatingLayout::Gather() {
     _clear.clear();
     for (const Handle<Floater>& floater : _floaters) {
         if (!floater->activeAndEnabled()) continue;
-        if (const std::optional<Rect> wanted = floater->wanted()) {
-            _shown.push_back(floater.get());
-            _requests.push_back({*wanted, floater->anchor()});
+        const std::optional<Rect> wanted = floater->wanted();
+        if (!wanted) continue;
+        // One under a finger holds still, so that the tap lands where it began, and the others keep clear of it.
+        if (floater->touched()) {
+            _clear.push_back({Moved(*wanted, floater->shift())});
+            continue;
         }
+        _shown.push_back(floater.get());
+        _requests.push_back({*wanted, floater->anchor()});
     }
     for (const Handle<KeepClear>& area : _areas) {
         const std::optional<Rect> rect = area->area();
@@ -71,8 +78,6 @@ void FloatingLayout::Gather() {
 
 void FloatingLayout::Glide(Floater& floater, const FloatPlace& place, const Rect& wanted, std::size_t index,
                            float step) {
-    // A tap lands where it began, whatever has moved around the button meanwhile.
-    if (floater.touched()) return;
     floater.SetShown(place.shown());
     const Vec2 way = place.shift - floater.shift();
     if (!place.shown() || glm::length(way) <= step) return floater.MoveTo(place.shift);

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"NoRoom", {FloatAt(200, 150)}, {{{0, 0, 400, 140}}, {{0, 160, 400, 140}}}, {{{}, Outcome::NoRoom}}}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
-// The screen is 540 by 960, so a canvas unit is half a pixel.
+// The screen is 540 by 960, so a canvas unit is half a pixel, and the layout's gap of 10 units is 5 pixels.
+constexpr float kLaidOutGap = 5;
+
 class FloatingLayoutTest : public EngineTest {
 protected:
     static UiRect& AddRect(SceneObject& parent, const Placement& place) {
@@ -67,8 +69,10 @@ protected:
     }
 
     SceneObject& canvas = Scene::current().Create("Canvas").Add<Canvas>().object();
-    SceneObject& anchor = AddRect(canvas, At(Vec2(0), Vec2(0))).object();
-    Floater& floater = AddRect(anchor, At(Vec2(0), Vec2(0))).object().Add<Floater>();
+    UiRect& anchor = AddRect(canvas, At(Vec2(0), Vec2(0)));
+    // On a canvas of its own, in front.
+    SceneObject& front = Scene::current().Create("Front").Add<Canvas>(1).object();
+    Floater& floater = AddRect(front, At(Vec2(0), Vec2(0))).object().Add<Floater>(anchor);
     Button& button = AddRect(floater.object(), At(Vec2(0), Vec2(80))).object().Add<Button>();
 };
 
@@ -78,19 +82,19 @@ TEST_F(FloatingLayoutTest, AFloaterGlidesOffWhatMustStayClearAndIsHiddenWhereItC
     panel.object().Add<KeepClear>();
     Step();
     // Down by the 10 pixels that they share, and the gap.
-    EXPECT_NEAR(floater.shift().y, -10 - kGap, 1e-3f);
+    EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, 1e-3f);
     EXPECT_FALSE(button.uiRect().screenRect().Overlaps(panel.screenRect()));
     // Measured again where it has been moved to, it still wants its own place.
     floater.Changed();
     Step();
-    EXPECT_NEAR(floater.shift().y, -10 - kGap, 1e-3f);
+    EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, 1e-3f);
 
     // Under a finger it holds still, though the panel that it gave way to is gone, so that the tap lands on it.
     const Vec2 finger = button.uiRect().screenRect().center();
     Pointers::current().Push({0, PointerDevice::Touch, PointerPhase::Down, finger});
     panel.object().SetActive(false);
     Step(4);
-    EXPECT_NEAR(floater.shift().y, -10 - kGap, 1e-3f);
+    EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, 1e-3f);
     Pointers::current().Push({0, PointerDevice::Touch, PointerPhase::Up, finger});
     Step();
     EXPECT_NEAR(floater.shift().y, 0, 1e-3f);

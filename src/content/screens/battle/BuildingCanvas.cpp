@@ -140,8 +140,11 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
     SceneObject& root = kit::AddArea(canvas, "Buttons", At(Vec2(0), Vec2(0)));
     fields._canvas = canvas.Get<Canvas>();
     fields._canvasRoot = root.Get<UiRect>();
-    SceneObject& offers = kit::AddArea(root, "Offers", At(Vec2(0), Vec2(0)));
-    Floater& floater = offers.Add<Floater>();
+    // The offers follow the same point from a canvas of their own, so that what rises from any building passes beneath
+    // them.
+    SceneObject& offers =
+        kit::AddArea(kit::AddCanvas(building, "OffersCanvas", kit::Layer::Offers), "Offers", At(Vec2(0), Vec2(0)));
+    Floater& floater = offers.Add<Floater>(*fields._canvasRoot);
 
     const std::vector<std::string> icons = ProductionIcons(fields);
     AddConstructionPanel(floater, !icons.empty(), fields);
