@@ -38,15 +38,19 @@ struct Blockers {
     int index;
     float gap;
 
-    // The first that the rectangle overlaps, grown by the gap.
+    // All that the rectangle overlaps, grown by the gap, as one: a row of arrows is stepped past in one step.
     std::optional<Rect> Meets(const Rect& rect) const {
+        std::optional<Rect> met;
+        const auto meet = [&](const Rect& blocker) {
+            const Rect grown = Grown(blocker, gap);
+            if (!grown.Overlaps(rect)) return;
+            met = met ? Rect::Between(glm::min(met->min(), grown.min()), glm::max(met->max(), grown.max())) : grown;
+        };
         for (const ClearArea& area : areas) {
-            if (area.spares != index && Grown(area.rect, gap).Overlaps(rect)) return Grown(area.rect, gap);
+            if (area.spares != index) meet(area.rect);
         }
-        for (const Rect& other : placed) {
-            if (Grown(other, gap).Overlaps(rect)) return Grown(other, gap);
-        }
-        return std::nullopt;
+        for (const Rect& other : placed) meet(other);
+        return met;
     }
 };
 
