@@ -2,7 +2,7 @@
 // built, and the hero walking about the castle so that the offers keep giving way to him.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
+#include <chrono>
 #include <ranges>
 
 #include "engine/ui/Ui.h"
@@ -16,10 +16,10 @@ using namespace support;
 
 constexpr int kLevel = 39;
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+// A pass takes microseconds, less than a reading of the processor's time costs; the steady clock is read in
+// nanoseconds.
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void OfferPass(benchmark::State& state) {
@@ -37,9 +37,9 @@ void OfferPass(benchmark::State& state) {
         const float angle = static_cast<float>(frame++) * 0.02f;
         ObjectOf(game.world().heroEntity())->setPosition(Vec3(std::sin(angle), 0, std::cos(angle)) * 6.0f);
         game.Step();
-        const double start = ThreadSeconds();
+        const double start = Seconds();
         Ui::current().floating().Arrange(GameDriver::kStep);
-        seconds += ThreadSeconds() - start;
+        seconds += Seconds() - start;
     }
     state.counters["us/frame"] = seconds * 1e6 / static_cast<double>(frame);
     state.SetLabel(fmt::format("{} offers", Ui::current().floating().floaterCount()));

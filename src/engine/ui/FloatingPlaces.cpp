@@ -118,6 +118,8 @@ std::vector<FloatPlace> PlaceFloats(std::span<const FloatRequest> floats, std::s
                                     const Rect& field, float gap) {
     std::vector<Rect> placed;
     std::vector<FloatPlace> places;
+    placed.reserve(floats.size());
+    places.reserve(floats.size());
     for (std::size_t i = 0; i < floats.size(); ++i) {
         const FloatRequest& request = floats[i];
         FloatPlace place{.outcome = Reach(request, areas, field)};

@@ -15,16 +15,17 @@ void Join(std::optional<Rect>& extent, const Rect& rect) {
     extent = extent ? Rect::Between(glm::min(extent->min(), rect.min()), glm::max(extent->max(), rect.max())) : rect;
 }
 
-// What is asked for every frame is looked up again only once the hero, his figure or his bar has changed.
+// What is asked for every frame is looked up again only once the hero, his figure or his bar has changed. The box is
+// that of his figure at rest, in the figure's own space: his limbs swing within it.
 struct Found {
     Handle<SceneObject> figure;
-    std::vector<Handle<ModelRenderer>> models;
+    std::optional<Bounds> box;
     GameEntity bar;
 
     void Follow(GameEntity hero, SceneObject& shown) {
-        if (figure.get() != &shown || std::ranges::any_of(models, [](const auto& model) { return !model; })) {
+        if (figure.get() != &shown) {
             figure = shown;
-            models = shown.GetAllInTree<ModelRenderer>(Search::IncludeInactive);
+            box = BoxOf(shown);
         }
         const auto showsHero = [hero](GameEntity candidate) {
             return candidate && candidate.hasHealthBar() && candidate.healthBar().target == hero && ObjectOf(candidate);
@@ -35,22 +36,26 @@ struct Found {
             if (showsHero(candidate)) bar = candidate;
         }
     }
+
+    static std::optional<Bounds> BoxOf(SceneObject& figure) {
+        const Mat4 toFigure = glm::inverse(figure.localToWorld());
+        std::optional<Bounds> box;
+        for (const Handle<ModelRenderer>& model : figure.GetAllInTree<ModelRenderer>(Search::ActiveOnly)) {
+            const Bounds bounds = model->model()->bounds().Transformed(toFigure * model->object().localToWorld());
+            box = box ? box->Joined(bounds) : bounds;
+        }
+        return box;
+    }
 };
 
-// The corners of the box around the figure in its rest pose, as the camera sees them.
-std::optional<Rect> FigureOnScreen(const std::vector<Handle<ModelRenderer>>& models, const Camera& camera) {
-    std::optional<Bounds> box;
-    for (const Handle<ModelRenderer>& model : models) {
-        if (!model->object().activeInScene()) continue;
-        const Bounds bounds = model->model()->bounds().Transformed(model->object().localToWorld());
-        box = box ? box->Joined(bounds) : bounds;
-    }
-    if (!box) return std::nullopt;
+// The corners of the box as the camera sees them.
+std::optional<Rect> FigureOnScreen(const SceneObject& figure, const Bounds& box, const Camera& camera) {
+    const Mat4 toWorld = figure.localToWorld();
     std::optional<Rect> extent;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? box->max.x : box->min.x, corner & 2 ? box->max.y : box->min.y,
-                         corner & 4 ? box->max.z : box->min.z);
-        const Vec2 seen(camera.WorldToScreenPoint(point));
+        const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                         corner & 4 ? box.max.z : box.min.z);
+        const Vec2 seen(camera.WorldToScreenPoint(Vec3(toWorld * Vec4(point, 1))));
         Join(extent, {seen.x, seen.y, 0, 0});
     }
     return extent;
@@ -67,7 +72,7 @@ std::optional<Rect> HeroOnScreen() {
     if (!figure || !figure->activeInScene()) return std::nullopt;
 
     found.Follow(hero, *figure);
-    std::optional<Rect> extent = FigureOnScreen(found.models, *camera);
+    std::optional<Rect> extent = found.box ? FigureOnScreen(*figure, *found.box, *camera) : std::nullopt;
     const Handle<SceneObject> bar = found.bar ? ObjectOf(found.bar) : nullptr;
     if (bar && bar->activeInScene()) Join(extent, bar->Get<UiRect>()->screenRect());
     return extent;
