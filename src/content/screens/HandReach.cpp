@@ -5,6 +5,7 @@
 #include "content/screens/battle/HeroOnScreen.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
 #include "game/controllers/hud/CostController.h"
 
 namespace content {
@@ -78,7 +79,10 @@ std::vector<Rect> OffersOf(SceneObject& target) {
 }
 
 void HandReach::OnWake() {
-    _hand->pointed.Add(*this, [this] { Arrange(); });
+    // Once the offers that it points at have been placed in this frame.
+    Ui::current().laidOut.Add(*this, [this] {
+        if (_hand && _hand->object().activeInScene()) Arrange();
+    });
 }
 
 void HandReach::Arrange() {

@@ -62,7 +62,7 @@ void FloatingLayout::Gather() {
             continue;
         }
         _shown.push_back(floater.get());
-        _requests.push_back({*wanted, floater->anchor()});
+        _requests.push_back({*wanted, floater->anchor(), floater->shift()});
     }
     for (const Handle<KeepClear>& area : _areas) {
         const std::optional<Rect> rect = area->area();

@@ -104,11 +104,14 @@ FloatPlace::Outcome Reach(const FloatRequest& request, std::span<const ClearArea
     return covered ? FloatPlace::Outcome::UnderCover : FloatPlace::Outcome::Shown;
 }
 
-// Most floats stay where they are wanted, or only step in from the edge, with no search.
+// Most floats stay where they are wanted, or only step in from the edge, or stay where they were, with no search.
 std::optional<Vec2> FindPlace(const FloatRequest& request, const Blockers& blockers, const Rect& field) {
-    const Vec2 into = IntoField(request.wanted, field);
-    const Rect at = Moved(request.wanted, into);
-    if (Inside(at, field) && !blockers.Meets(at)) return into;
+    const auto free = [&](Vec2 shift) {
+        const Rect at = Moved(request.wanted, shift);
+        return Inside(at, field) && !blockers.Meets(at);
+    };
+    if (const Vec2 into = IntoField(request.wanted, field); free(into)) return into;
+    if (free(request.shift)) return request.shift;
     return Search(request, blockers, field).Run();
 }
 

@@ -15,6 +15,9 @@ struct FloatRequest {
     Rect wanted;
     // The point in the world that it belongs to, on the screen.
     Vec2 anchor{0};
+    // How far it is moved now: while it cannot be where it is wanted, it stays there as long as that is free, rather
+    // than jump between two places as the camera moves.
+    Vec2 shift{0};
 };
 
 struct ClearArea {
@@ -35,8 +38,9 @@ struct FloatPlace {
     bool operator==(const FloatPlace&) const = default;
 };
 
-// Each float in turn takes the nearest place that is free of the areas and of those before it, keeping `gap` from
-// them; earlier ones are never moved for later ones.
+// Each float in turn takes the place where it is wanted if that is free of the areas and of those before it, keeping
+// `gap` from them, or else stays where it is, or else takes the nearest free place; earlier ones are never moved for
+// later ones.
 std::vector<FloatPlace> PlaceFloats(std::span<const FloatRequest> floats, std::span<const ClearArea> areas,
                                     const Rect& field, float gap);
 

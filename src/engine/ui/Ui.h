@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Facility.h"
 #include "engine/core/Math.h"
 #include "engine/scene/SceneObject.h"
@@ -44,6 +45,8 @@ public:
     void Register(Grid& grid);
     // Arranges the grids, once the frame's callbacks have run, and then the floaters.
     void LayOut();
+    // Once all is laid out, for what must be arranged around where the floaters went.
+    Event<> laidOut;
     FloatingLayout& floating() { return _floating; }
 
 private:

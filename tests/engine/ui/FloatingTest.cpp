@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{}, Outcome::UnderCover}, {{0, -4}}}},
         // Down by the overlap and the gap, the least way out; the other float gives way in its turn.
         PlaceCase{"UnderAPanel", {FloatAt(100, 100)}, {{{60, 105, 100, 50}}}, {{{0, -9}}}},
+        PlaceCase{"StaysWhereItIsWhileThatIsFree",
+                  {{{80, 90, 40, 20}, {100, 100}, {0, -30}}},
+                  {{{60, 105, 100, 50}}},
+                  {{{0, -30}}}},
+        PlaceCase{"GoesBackWhereItIsWanted", {{{80, 90, 40, 20}, {100, 100}, {0, -30}}}, {}, {{}}},
         PlaceCase{"OneGivesWayToTheOneBefore", {FloatAt(100, 100), FloatAt(110, 95)}, {}, {{}, {{0, -19}}}},
         // Cornered: down lands on a second panel, and from there the way out is to the left.
         PlaceCase{"PastTwoPanels", {FloatAt(360, 280)}, {{{300, 260, 100, 40}}, {{330, 200, 70, 60}}}, {{{-54, -34}}}},

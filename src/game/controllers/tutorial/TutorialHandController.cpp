@@ -43,7 +43,6 @@ void TutorialHandController::PointAtTarget() {
         uiRect().setAnchoredPosition(RectExtensions::IntersectionByAngleFromCenter(border, sighting.angle));
     }
     object().setRotation(Roll(sighting.angle));
-    pointed();
 }
 
 }  // namespace Game

@@ -2,7 +2,6 @@
 // waits at the border of its parent.
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widget.h"
 #include "game/Prelude.h"
@@ -21,9 +20,6 @@ public:
 
     Handle<SceneObject> target() const { return _target; }
     void SetTarget(Handle<SceneObject> target);
-
-    // Each time the hand has been placed at its target, so that its picture can be arranged around what it points at.
-    Event<> pointed;
 
 private:
     void OnWake() override;
