@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Ui.h"
+#include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
 
 namespace content {
@@ -68,12 +69,15 @@ Rect Grown(const Rect& rect, float margin) {
 
 }  // namespace
 
+// A button of a building is one of its offers, which the hand leaves all in sight, as they hang together.
 std::vector<Rect> OffersOf(SceneObject& target) {
     std::vector<Rect> rects;
     if (const auto rect = target.Get<UiRect>()) rects.push_back(rect->screenRect());
-    for (const auto& button : target.GetAllInTree<Button>(Search::ActiveOnly))
+    const Handle<BuildingController> building = target.GetInAncestors<BuildingController>();
+    SceneObject& offers = building ? building->object() : target;
+    for (const auto& button : offers.GetAllInTree<Button>(Search::ActiveOnly))
         rects.push_back(button->object().Get<UiRect>()->screenRect());
-    for (const auto& cost : target.GetAllInTree<CostController>(Search::ActiveOnly))
+    for (const auto& cost : offers.GetAllInTree<CostController>(Search::ActiveOnly))
         rects.push_back(cost->object().Get<UiRect>()->screenRect());
     return rects;
 }

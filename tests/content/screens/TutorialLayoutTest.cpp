@@ -52,7 +52,8 @@ std::vector<Part> LessonParts(const std::string& lastWaveText) {
     for (const char* name : {"TutorialHand0", "TutorialHand1"}) {
         if (!IsShown(name)) continue;
         SceneObject& target = *WidgetNamed(name).Get<TutorialHandController>()->target();
-        if (const auto building = target.Get<BuildingController>()) {
+        // A button of a building hangs together with the building's other offers.
+        if (const auto building = target.GetInAncestors<BuildingController>()) {
             AddOffersOf(parts, *building);
         } else {
             AddOffer(parts, target.name(), target);
