@@ -159,13 +159,17 @@ TEST_F(TutorialTest, TheEleventhLevelPaysForAGeneralAtEveryStartAndWaitsUntilOne
     EXPECT_FALSE(ShowsAnything());
 }
 
-// The first fight as a newcomer plays it, at the sizes of a small phone, a window and a tall phone.
-class TutorialFightTest : public TutorialTest, public testing::WithParamInterface<Vec2> {
+// The first fight as a newcomer plays it.
+class FirstFightTest : public TutorialTest {
 protected:
-    // Plays the lessons before the fight as the hand shows them. While the farm and the mill go up the hero may take a
-    // few steps `astray`, and then faces that way when the raiders come.
-    GameEntity ReachTheFight(Vec2 astray) {
-        Screen::current().Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+    // Time enough for the raiders to come up the road and fall.
+    static constexpr float kFightSeconds = 40;
+
+    // Plays the lessons before the fight as the hand shows them, on a screen of that `size`. While the farm and the
+    // mill go up the hero may take a few steps `astray`, and then faces that way when the raiders come. Returns as the
+    // raiders are sent.
+    GameEntity ReachTheFight(Vec2 size, Vec2 astray) {
+        Screen::current().Resize(static_cast<int>(size.x), static_cast<int>(size.y));
         game->StartLevel(0);
         PlayUntil(
             [] { return RunningStep() == Step::Build && !IsShown("TutorialHand0") && !IsShown("TutorialHand1"); });
@@ -180,18 +184,55 @@ protected:
 
     static bool FightIsOver(GameEntity hero) { return RunningStep() != Step::Fight || hero.hasDeath(); }
 
+    // Goes for the nearest raider and turns to one in reach, as the message asks, for at most `seconds`. Returns the
+    // lowest health that the hero fell to.
+    int MeetTheRaiders(GameEntity hero, float seconds) {
+        constexpr int kFramesAMove = 4;
+        const GameGroup enemies = LivingEnemies();
+        int lowest = hero.unit().health;
+        for (int frames = 0; !FightIsOver(hero) && frames * GameDriver::kStep < seconds; frames += kFramesAMove) {
+            const GameEntity foe =
+                Nearest(enemies, [&](GameEntity enemy) { return DistanceBetween(PlaceOf(enemy), PlaceOf(hero)); });
+            Vec2 way(0);
+            if (foe && !IsInAttackRange(hero, foe)) {
+                way = WayToward(hero, PlaceOf(foe));
+            } else if (foe && AngleOffFacing(hero, PlaceOf(foe)) > UnitSettingsOf(hero).attackAngle * 0.5f) {
+                way = Normalized(OnGround(PlaceOf(foe) - PlaceOf(hero))) * 0.35f;
+            }
+            if (way == Vec2(0)) {
+                game->LetGo();
+            } else {
+                game->Steer(way);
+            }
+            game->Step(kFramesAMove);
+            lowest = std::min(lowest, hero.unit().health);
+        }
+        game->LetGo();
+        return lowest;
+    }
+
     static int PipsOf(GameEntity hero) {
         const int scale = std::max(UnitSettingsOf(hero).healthBarScale, 1);
         return (hero.unit().health + scale - 1) / scale;
     }
 
-    void ExpectTheWaveBeaten(GameEntity hero) const {
+    // Records the health that the hero kept under `name`.
+    void ExpectTheWaveBeaten(GameEntity hero, const std::string& name) const {
         ASSERT_FALSE(hero.hasDeath());
         EXPECT_EQ(RunningStep(), Step::Heal);
         EXPECT_EQ(TextOf("TutorialText"), game->catalog().tutorial._healText);
         EXPECT_TRUE(LivingEnemies().empty());
         for (const auto& entry : world().enemySpawner().enemyWaves.front().units) EXPECT_EQ(entry.spawned, entry.count);
-        RecordProperty(fmt::format("pips{}x{}", GetParam().x, GetParam().y), PipsOf(hero));
+        RecordProperty(name, PipsOf(hero));
+    }
+};
+
+// At the sizes of a small phone, a window and a tall phone.
+class TutorialFightTest : public FirstFightTest, public testing::WithParamInterface<Vec2> {
+protected:
+    GameEntity ReachTheFight(Vec2 astray) { return FirstFightTest::ReachTheFight(GetParam(), astray); }
+    void ExpectTheWaveBeaten(GameEntity hero) const {
+        FirstFightTest::ExpectTheWaveBeaten(hero, fmt::format("pips{}x{}", GetParam().x, GetParam().y));
     }
 };
 
@@ -210,33 +251,47 @@ TEST_P(TutorialFightTest, AHeroWhoStandsStillIsWoundedButLives) {
 TEST_P(TutorialFightTest, AHeroWhoWalksUpToTheRaidersBeatsThemWithHealthToSpare) {
     // His back is to the road as the raiders come; he turns and goes to meet them.
     const GameEntity hero = ReachTheFight(Vec2(0, 1));
-    const GameGroup enemies = LivingEnemies();
-    int lowest = hero.unit().health;
-    while (!FightIsOver(hero)) {
-        const GameEntity foe =
-            Nearest(enemies, [&](GameEntity enemy) { return DistanceBetween(PlaceOf(enemy), PlaceOf(hero)); });
-        Vec2 way(0);
-        if (foe && !IsInAttackRange(hero, foe)) {
-            way = WayToward(hero, PlaceOf(foe));
-        } else if (foe && AngleOffFacing(hero, PlaceOf(foe)) > UnitSettingsOf(hero).attackAngle * 0.5f) {
-            way = Normalized(OnGround(PlaceOf(foe) - PlaceOf(hero))) * 0.35f;
-        }
-        if (way == Vec2(0)) {
-            game->LetGo();
-        } else {
-            game->Steer(way);
-        }
-        game->Step(4);
-        lowest = std::min(lowest, hero.unit().health);
-    }
+    const int lowest = MeetTheRaiders(hero, kFightSeconds);
     ExpectTheWaveBeaten(hero);
     EXPECT_GT(lowest * 2, FullHealth(hero));
     RecordProperty("lowest", lowest);
 }
 
+TEST_P(TutorialFightTest, AHeroWhoSetsOutLateLives) {
+    // He reads the message twice, and the raiders are nearly upon him when he goes to meet them.
+    constexpr float kLate = 8;
+    const GameEntity hero = ReachTheFight(Vec2(0));
+    game->Run(kLate);
+    RecordProperty("lowest", MeetTheRaiders(hero, kFightSeconds - kLate));
+    ExpectTheWaveBeaten(hero);
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreeScreens, TutorialFightTest,
                          testing::Values(Vec2(540, 960), Vec2(1280, 720), Vec2(1080, 2400)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+// A hero who never moves once the raiders are sent: metres down the road from where the lessons left him, and the
+// degrees of his facing, turned from +z toward +x. Whichever way his back is turned, the raiders must fall in time.
+class StandingFightTest : public FirstFightTest, public testing::WithParamInterface<std::tuple<float, int>> {};
+
+TEST_P(StandingFightTest, TheRaidersFallAndTheHeroLives) {
+    const auto [metresDown, facing] = GetParam();
+    // On a laptop's screen, on which a newcomer lost this fight.
+    const GameEntity hero = ReachTheFight({1366, 768}, Vec2(0));
+    SceneObject& body = *ObjectOf(hero);
+    const Vec2 down = Normalized(OnGround(game->catalog().tutorial._spawnPosition - body.position())) * metresDown;
+    body.setPosition(body.position() + Vec3(down.x, 0, down.y));
+    body.setRotation(Yaw(static_cast<float>(facing)));
+
+    ASSERT_TRUE(game->TryRunUntil([hero] { return FightIsOver(hero); }, kFightSeconds)) << "The raiders still stand.";
+    ExpectTheWaveBeaten(hero, "pips");
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreePlacesEightFacings, StandingFightTest,
+                         testing::Combine(testing::Values(0.0f, 3.0f, 6.0f), testing::Range(0, 360, 45)),
+                         [](const auto& info) {
+                             return fmt::format("{}mDownFacing{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 class InterruptedTutorialTest : public TutorialTest, public testing::WithParamInterface<TutorialStep> {
 protected:
