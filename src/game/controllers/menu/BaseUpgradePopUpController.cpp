@@ -68,9 +68,8 @@ void BaseUpgradePopUpController::OnCardBuyButtonClick(int id) {
 void BaseUpgradePopUpController::OnCardSelectButtonClick(int id) {
     Preferences::current().SetInt(selectionKey(), id);
     UpdateCards();
-    // The values and the upgrade rows stay as they were; the upgrades tab draws them for the new selection.
-    _previewRawImage->setTexture(_cards[id]->GetRawImageTexture());
-    UpdatePreviewIcons(id);
+    // The portrait and the values beside it are the new selection's; its upgrade rows wait for the upgrades tab.
+    OnCardViewButtonClick(id);
 }
 
 void BaseUpgradePopUpController::UpdateCards() {

@@ -1,3 +1,4 @@
+#include "engine/localization/Localization.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/RawImage.h"
 #include "game/controllers/menu/MenuTest.h"
@@ -51,13 +52,15 @@ TEST_F(PurchasesTest, ABoughtAndUpgradedHeroTakesTheField) {
     EXPECT_TRUE(IsShown("Preview/lock"));
     EXPECT_EQ(saved().GetInt(SavedKeys::kSelectedHero), 0);
 
-    // Selecting moves the mark between the cards, shows the card's portrait and marks, and leaves the values of the
-    // card viewed before.
+    // Selecting moves the mark between the cards, and shows the card's portrait and marks with its own values, not
+    // those of the card viewed before.
     Tap({"ViewHero3", "SelectHero1"});
     EXPECT_TRUE(IsShown("CardHero1/Selected") && !IsShown("CardHero0/Selected"));
     EXPECT_EQ(PortraitOf("Preview"), PortraitOf("CardHero1"));
     EXPECT_TRUE(IsShown("Preview/check") && !IsShown("Preview/lock"));
-    EXPECT_EQ(ShownNumber("HeroHealth"), settings.heroes[3]->health);
+    EXPECT_EQ(ShownNumber("HeroAttack"), hero.damage);
+    EXPECT_EQ(ShownNumber("HeroHealth"), hero.health);
+    EXPECT_EQ(TextOf("HeroSpeed"), Localization::current().Number(hero.speed));
 
     Tap({"HeroUpgradesTab"});
     EXPECT_EQ(ShownNumber("HeroHealth"), hero.health);
@@ -78,7 +81,9 @@ TEST_F(PurchasesTest, GeneralsWaitForTheTenthLevel) {
     EXPECT_FALSE(IsReachable(WidgetNamed("BuyGeneral1")));
 
     WinLevels(10);
-    Tap({"GeneralPopUpClose", "HeroesTab", "BuyGeneral1", "SelectGeneral1", "GeneralUpgradesTab"});
+    Tap({"GeneralPopUpClose", "HeroesTab", "BuyGeneral1", "SelectGeneral1"});
+    EXPECT_EQ(ShownNumber("GeneralHealth"), settings.generals[1]->health);
+    Tap({"GeneralUpgradesTab"});
     EXPECT_EQ(TextOf("GeneralCooldown"), "30");
 
     const int maxLevel = game->catalog().generalUpgrades.maxLevel;
