@@ -10,6 +10,8 @@
 #include "game/features/RenderingSystems.h"
 #include "game/input/GameInputActions.h"
 #include "game/managers/LevelManager.h"
+#include "game/systems/buildings/Prices.h"
+#include "game/utils/Buildings.h"
 
 namespace Game {
 
@@ -49,6 +51,12 @@ void GameController::OnFirstFrame() {
         .Add<GameSystems>(contexts, levelData, scene)
         .Add<RenderingSystems>(contexts, levelData, scene);
     _systems->Initialize();
+
+    // A hit, a fall, a finished build or a lesson may bring up a button after the systems have priced it: every
+    // price is written once more before the interface is laid out and drawn.
+    Ui::current().layingOut.Add(*this, [buildings = contexts.game.GetGroup(kBuildings), &levelData] {
+        ShowPrices(buildings, levelData.resources);
+    });
 
     contexts.rendering.CreateEntity().AddMainCamera(Camera::main());
     LevelManager::instance->InitLevel();

@@ -1,5 +1,5 @@
-// The root of the level scene. It builds the tree of systems, runs it once a frame and empties the entity world when
-// the scene closes; it holds no rule of its own.
+// The root of the level scene. It builds the tree of systems, runs it once a frame, prices the buildings' buttons once
+// more before they are drawn, and empties the entity world when the scene closes; it holds no rule of its own.
 #pragma once
 
 #include <memory>

@@ -75,6 +75,7 @@ void Ui::Register(Grid& grid) {
 }
 
 void Ui::LayOut() {
+    layingOut();
     DropGone(_grids);
     for (const Handle<Grid>& grid : _grids) {
         if (grid->activeAndEnabled()) grid->Arrange();

@@ -45,6 +45,9 @@ public:
     void Register(Grid& grid);
     // Arranges the grids, once the frame's callbacks have run, and then the floaters.
     void LayOut();
+    // Before anything is laid out, once the frame's callbacks, routines and tweens have run: for what settles what the
+    // widgets show.
+    Event<> layingOut;
     // Once all is laid out, for what must be arranged around where the floaters went.
     Event<> laidOut;
     FloatingLayout& floating() { return _floating; }

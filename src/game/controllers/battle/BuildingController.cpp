@@ -162,7 +162,6 @@ void BuildingController::RefreshButtons() {
     _costController->object().SetActive(build || upgrade || repair);
     if (const auto first = ProductionButton(0)) first->object().SetActive(stands());
     if (const auto second = ProductionButton(1)) second->object().SetActive(_level == BuildingLevel::Upgraded);
-    buttonsRefreshed();
 }
 
 void BuildingController::SetButtonsInteractable(bool value) {
@@ -181,9 +180,6 @@ int BuildingController::ProductionSlot(int button) const {
 void BuildingController::WireProductionButtons() {
     for (int n = 0; const auto& button : _productionButtons) {
         const int slot = ProductionSlot(n++);
-        // Its price is known now, so that it never shows without one; the battle tints it against the stock.
-        const Resources& cost = _buildingSettings->soldierProductionSettings.at(slot).unitSettings->productionCost;
-        button->SetCost(cost, cost);
         button->click.Add(*this, [this, slot] { OnProductionClick(slot); });
         button->press.Add(*this, [this, slot] { OnProductionPress(slot); });
         if (_type == BuildingType::Castle) break;

@@ -56,9 +56,6 @@ public:
     Event<> repairButtonClick;
     // With the cost of a unit that was ordered by a tap.
     Event<Resources> buyUnit;
-    // Which of the build, upgrade and repair buttons shows has just been decided anew: the one that shows is priced at
-    // once, before it is drawn.
-    Event<> buttonsRefreshed;
 
     BuildingType type() const { return _type; }
     BuildingLevel level() const { return _level; }

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/data/SavedKeys.h"
+#include "game/systems/buildings/Prices.h"
 #include "game/utils/Buildings.h"
 #include "game/utils/Sounds.h"
 
@@ -125,7 +126,6 @@ void BuildingBuildSystem::Subscribe(GameEntity building) {
     controller.upgradeButtonClick.Add(handler(&BuildingBuildSystem::OnUpgrade));
     controller.repairButtonClick.Add(handler(&BuildingBuildSystem::OnRepair));
     controller.buyUnit.Add(handler(&BuildingBuildSystem::OnBuyUnit));
-    controller.buttonsRefreshed.Add(handler(&BuildingBuildSystem::Offer));
 }
 
 void BuildingBuildSystem::AdvanceConstruction(GameEntity building) {
@@ -156,10 +156,9 @@ void BuildingBuildSystem::RefreshButtons() {
 }
 
 void BuildingBuildSystem::Offer(GameEntity building) {
-    BuildingController& controller = ControllerOf(building);
-    const Resources cost = GetShownCost(building);
-    controller.SetButtonsInteractable(IsAllowed(building) && _levelData.IsResourcesEnough(cost));
-    controller.SetCost(cost, _levelData.resources);
+    ControllerOf(building).SetButtonsInteractable(IsAllowed(building) &&
+                                                  _levelData.IsResourcesEnough(GetShownCost(building)));
+    ShowPrice(building, _levelData.resources);
 }
 
 // The upgrade of any building but the castle waits for the castle's.

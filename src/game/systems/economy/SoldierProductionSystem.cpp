@@ -1,11 +1,10 @@
 #include "game/systems/economy/SoldierProductionSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/managers/GeneralUpgradeManager.h"
+#include "game/systems/buildings/Prices.h"
 #include "game/utils/Army.h"
 #include "game/utils/Buildings.h"
 #include "game/utils/ShownObjects.h"
@@ -107,17 +106,15 @@ void SoldierProductionSystem::ResumeRepeats(Room& room) {
 }
 
 void SoldierProductionSystem::RefreshButtons(GameEntity building, const Room& room) const {
-    const auto& entries = BuildingSettingsOf(building).soldierProductionSettings;
     BuildingController& controller = ControllerOf(building);
-    const int buttons = static_cast<int>(std::min(CompletedLevels(building), entries.size()));
-    for (int button = 0; button < buttons; ++button) {
-        const int slot = controller.ProductionSlot(button);
-        const UnitSettings* unit = entries.at(slot).unitSettings;
-        controller.SetProductionButtonsInteractable(button, CanStart(*unit, room));
-        controller.SetProductionButtonsCost(button, unit->productionCost, _levelData.resources);
-        controller.SetProductionButtonsTimer(button, Progress(building, unit));
-        controller.SetProductionButtonsInfinity(
-            button, building.hasSoldierProduction() && building.soldierProduction().infinity == slot);
+    for (int button = 0; button < ShownProductionButtons(building); ++button) {
+        const UnitSettings& unit = ProductionOf(building, button);
+        controller.SetProductionButtonsInteractable(button, CanStart(unit, room));
+        ShowPrice(building, _levelData.resources, button);
+        controller.SetProductionButtonsTimer(button, Progress(building, &unit));
+        const bool repeats = building.hasSoldierProduction() &&
+                             building.soldierProduction().infinity == controller.ProductionSlot(button);
+        controller.SetProductionButtonsInfinity(button, repeats);
     }
 }
 

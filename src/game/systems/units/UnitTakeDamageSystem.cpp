@@ -55,13 +55,12 @@ void UnitTakeDamageSystem::HurtBuilding(GameEntity entity) {
 
 void UnitTakeDamageSystem::Raze(GameEntity entity) {
     Building& building = entity.building();
-    // The record is complete before the level is passed on, so that the scene component shows the rebuild's price.
+    building.setLevel(BuildingLevel::NotConstructed);
     entity.setConstructed(false);
     entity.setUpgraded(false);
     if (entity.hasUpgrading()) entity.RemoveUpgrading();
     building.destructedCount += 1;
     building.repairsCount = 0;
-    building.setLevel(BuildingLevel::NotConstructed);
 
     const BuildingSettings& settings = *building.buildingSettings;
     RequestSound(_context, settings.destructionSound, settings.destructionSoundBaseVolume,

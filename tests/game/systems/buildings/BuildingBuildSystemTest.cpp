@@ -1,5 +1,7 @@
+#include "engine/core/Routines.h"
 #include "engine/ui/Text.h"
 #include "game/controllers/hud/ProductionButtonController.h"
+#include "game/settings/UnitSettings.h"
 #include "game/utils/Hits.h"
 #include "support/StrongholdTest.h"
 
@@ -8,6 +10,14 @@ namespace {
 
 using enum BuildingType;
 
+// As a lesson of the tutorial does, after the systems have run in the next frame.
+Routine ScratchInTheNextFrame(GameEntity building) {
+    co_await NextFrame();
+    Building& record = building.building();
+    --record.structure;
+    record.buildingController->UpdateStructure(record.FractionOf(record.structure));
+}
+
 class BuildingBuildSystemTest : public StrongholdTest {
 protected:
     void Strike(GameEntity building, int damage) {
@@ -15,12 +25,14 @@ protected:
         game->Step(2);
     }
 
-    // As its price shows them: the amounts that are not 0, gold first.
-    static std::vector<int> ShownPrice(GameEntity building) {
-        std::vector<int> amounts;
-        SceneObject& price = *ControllerOf(building).buildButton()->object().parent()->Find("Cost");
+    // As the price beneath a button shows them: the amounts that are not 0, gold first, each marked when the stock
+    // falls short of it.
+    static std::vector<std::string> ShownPrice(SceneObject& button) {
+        const Handle<SceneObject> own = button.Find("Cost");
+        SceneObject& price = own ? *own : *button.parent()->Find("Cost");
+        std::vector<std::string> amounts;
         for (const auto& text : price.GetAllInTree<Text>(Search::ActiveOnly))
-            amounts.push_back(std::stoi(text->text()));
+            amounts.push_back(text->text() + (text->color() == kWhite ? "" : " short"));
         return amounts;
     }
 
@@ -98,15 +110,67 @@ TEST_F(BuildingBuildSystemTest, RepairsAndRebuildsGrowDearer) {
     }
 }
 
-// The button that the fall brings up is priced before it is first drawn.
-TEST_F(BuildingBuildSystemTest, ARazedBuildingShowsItsRebuildPriceInTheFrameThatItFalls) {
+// The systems price every button in their turn, and what brings one up may come after: it still shows, from the frame
+// in which it comes up, what it costs then and what the stock falls short of then.
+TEST_F(BuildingBuildSystemTest, AButtonShowsItsPriceFromTheFrameInWhichItComesUp) {
     tower.buildCost = {.gold = 12, .wood = 16};
+    tower.upgradeCost = {.gold = 500};
+    tower.structure = {40, 80};
     Start();
     const GameEntity built = Build(Tower);
-    QueueHit(built, built.building().structureMax);
-    game->Step();
-    ASSERT_TRUE(ControllerOf(built).buildButton()->activeAndEnabled());
-    EXPECT_THAT(ShownPrice(built), testing::ElementsAre(24, 32));
+    const BuildingController& towerButtons = ControllerOf(built);
+    const BuildingController& barracks = ControllerOf(The(Barack));
+    const Resources& soldier = catalog->building(Barack).soldierProductionSettings.at(0).unitSettings->productionCost;
+    std::vector<std::string> soldierOnNoStock;
+    for (const int amount : soldier.amounts()) {
+        if (amount > 0) soldierOnNoStock.push_back(std::to_string(amount) + " short");
+    }
+    ASSERT_FALSE(soldierOnNoStock.empty());
+
+    struct Case {
+        std::string what;
+        // Runs up to the end of the frame in which the button comes up.
+        std::function<void()> bringUp;
+        SceneObject& button;
+        std::vector<std::string> price;
+    };
+    const Case cases[] = {
+        {"a hit",
+         [&] {
+             QueueHit(built, 20);
+             game->Step();
+         },
+         towerButtons.repairButton()->object(),
+         {"6", "8"}},
+        {"the fall",
+         [&] {
+             QueueHit(built, 20);
+             game->Step();
+         },
+         towerButtons.buildButton()->object(),
+         {"24", "32"}},
+        {"a finished build",
+         [&] {
+             barracks.buildButton()->click();
+             stock() = {};
+             game->RunUntil([&] { return barracks.entity().isConstructed(); }, 10, "the barracks");
+         },
+         barracks.productionButtons().at(0)->object(), soldierOnNoStock},
+        {"a lesson",
+         [&] {
+             stock() = kPlenty;
+             Build(Tower);
+             Routines::current().Start(towerButtons, ScratchInTheNextFrame(built));
+             game->Step();
+         },
+         towerButtons.repairButton()->object(),
+         {"1", "1"}},
+    };
+    for (const Case& brought : cases) {
+        brought.bringUp();
+        ASSERT_TRUE(brought.button.activeInScene()) << brought.what;
+        EXPECT_EQ(ShownPrice(brought.button), brought.price) << brought.what;
+    }
 }
 
 TEST_F(BuildingBuildSystemTest, ABuildingMayStartInTheMiddleOfItsUpgrade) {
