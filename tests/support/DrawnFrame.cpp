@@ -41,6 +41,12 @@ DrawnFrame::Quad QuadOf(std::span<const DrawList::Vertex> corners) {
 
 }  // namespace
 
+DrawnFrame DrawnFrame::Draw(OffscreenRenderer& renderer) {
+    renderer.setKeepsRecord(true);
+    renderer.DrawFrame();
+    return Of(renderer.drawList());
+}
+
 DrawnFrame DrawnFrame::Of(const DrawList& list) {
     DrawnFrame frame;
     frame.smallestText = list.smallestLetterSize();

@@ -8,6 +8,7 @@
 
 #include "content/kit/Style.h"
 #include "engine/ui/draw/DrawList.h"
+#include "engine/window/OffscreenRenderer.h"
 
 namespace support {
 
@@ -32,6 +33,8 @@ struct DrawnFrame {
         int quadCount = 0;
     };
 
+    // Draws the current frame, with the record of each widget that the list keeps only when asked for, and reads it.
+    static DrawnFrame Draw(engine::OffscreenRenderer& renderer);
     static DrawnFrame Of(const engine::DrawList& list);
 
     std::span<const Quad> QuadsOf(const Piece& piece) const {

@@ -366,8 +366,7 @@ bool IsPopUpDrawn(const DrawnFrame& frame) {
 }  // namespace
 
 Glance LookAtBattle(GameDriver& game) {
-    game.renderer().DrawFrame();
-    const DrawnFrame frame = DrawnFrame::Of(game.renderer().drawList());
+    const DrawnFrame frame = DrawnFrame::Draw(game.renderer());
     if (Clock::current().timeScale() == 0 || IsPopUpDrawn(frame))
         return {.popUp = true, .smallestText = frame.smallestText};
     Glance glance = JudgePrices(frame);

@@ -1,9 +1,11 @@
 // Finished frames of the real game at 540x960, interface included, on whatever renderer the system gives without a
-// display. The argument is the Quality: 2 is plain, 3 has smoothed edges.
+// display. The argument is the Quality: 2 is plain, 3 has smoothed edges. Beside them, the interface's list alone, as
+// the game builds it and as the checks of the picture have it built, with a record of each widget.
 #include <benchmark/benchmark.h>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/View.h"
+#include "engine/ui/draw/DrawList.h"
 #include "support/player/AutoPlayer.h"
 #include "support/player/Progress.h"
 
@@ -48,11 +50,27 @@ Moment FindBusiestMoment(std::initializer_list<int> levelIds) {
     return busiest;
 }
 
-void Draw(benchmark::State& state, const Moment& moment) {
-    GameDriver game;
+void PlayUpTo(GameDriver& game, const Moment& moment) {
     Begin(game, moment.levelId);
     AutoPlayer player(game);
     for (int move = 0; move < moment.moves; ++move) player.Act();
+}
+
+// The first level's stronghold, when the player has built it up.
+const Moment& Stronghold() {
+    static const Moment moment = FindBusiestMoment({0});
+    return moment;
+}
+
+// The fullest picture of the campaign's five sieges.
+const Moment& Battle() {
+    static const Moment moment = FindBusiestMoment({9, 19, 29, 39, 49});
+    return moment;
+}
+
+void Draw(benchmark::State& state, const Moment& moment) {
+    GameDriver game;
+    PlayUpTo(game, moment);
 
     // The first frame compiles the shaders and uploads the meshes.
     const auto quality = static_cast<Quality>(state.range(0));
@@ -64,16 +82,33 @@ void Draw(benchmark::State& state, const Moment& moment) {
     state.counters["triangles"] = CountTriangles();
 }
 
-// The first level's stronghold, when the player has built it up.
-void DrawStronghold(benchmark::State& state) {
-    static const Moment moment = FindBusiestMoment({0});
-    Draw(state, moment);
+// The argument is 1 when the list keeps its record of each widget.
+void BuildInterface(benchmark::State& state, const Moment& moment) {
+    GameDriver game;
+    PlayUpTo(game, moment);
+
+    DrawList list;
+    list.setKeepsRecord(state.range(0) == 1);
+    // The first build fills the atlases.
+    list.Rebuild();
+    for ([[maybe_unused]] const auto iteration : state) list.Rebuild();
+    state.counters["quads"] = static_cast<double>(list.vertices().size() / 4);
 }
 
-// The fullest picture of the campaign's five sieges.
+void DrawStronghold(benchmark::State& state) {
+    Draw(state, Stronghold());
+}
+
 void DrawBattle(benchmark::State& state) {
-    static const Moment moment = FindBusiestMoment({9, 19, 29, 39, 49});
-    Draw(state, moment);
+    Draw(state, Battle());
+}
+
+void BuildStrongholdInterface(benchmark::State& state) {
+    BuildInterface(state, Stronghold());
+}
+
+void BuildBattleInterface(benchmark::State& state) {
+    BuildInterface(state, Battle());
 }
 
 void AtBothQualities(benchmark::internal::Benchmark* benchmark) {
@@ -81,8 +116,14 @@ void AtBothQualities(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(90)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
+void WithAndWithoutRecord(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("record")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+}
+
 BENCHMARK(DrawStronghold)->Apply(AtBothQualities);
 BENCHMARK(DrawBattle)->Apply(AtBothQualities);
+BENCHMARK(BuildStrongholdInterface)->Apply(WithAndWithoutRecord);
+BENCHMARK(BuildBattleInterface)->Apply(WithAndWithoutRecord);
 
 }  // namespace
 }  // namespace benchmarks

@@ -171,6 +171,10 @@ const DrawList& UiPainter::drawList() const {
     return _resources->list;
 }
 
+void UiPainter::setKeepsRecord(bool keeps) {
+    _resources->list.setKeepsRecord(keeps);
+}
+
 void UiPainter::Paint(gl::TextureCache& textures) {
     Resources& all = *_resources;
     all.list.Rebuild();

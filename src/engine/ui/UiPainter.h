@@ -20,6 +20,8 @@ public:
     float smallestLetterSize() const;
     // What the last Paint drew.
     const DrawList& drawList() const;
+    // Whether the list keeps a record of each widget, for a check of the picture. Off unless asked for.
+    void setKeepsRecord(bool keeps);
 
 private:
     struct Resources;

@@ -21,8 +21,9 @@ public:
     }
     // Of the last frame drawn, in pixels.
     float smallestLetterSize() const { return _renderer.smallestLetterSize(); }
-    // The interface of the last frame drawn with one.
+    // The interface of the last frame drawn with one. Its record of each widget is kept only once asked for.
     const DrawList& drawList() const { return _renderer.drawList(); }
+    void setKeepsRecord(bool keeps) { _renderer.setKeepsRecord(keeps); }
 
 private:
     Window _context{{.title = "Drawing off screen", .size = PixelSize{16, 16}, .offscreen = true}};

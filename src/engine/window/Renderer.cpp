@@ -84,6 +84,7 @@ public:
 
     float smallestLetterSize() const { return _interface.smallestLetterSize(); }
     const DrawList& drawList() const { return _interface.drawList(); }
+    void setKeepsRecord(bool keeps) { _interface.setKeepsRecord(keeps); }
 
 private:
     gl::TextureCache _textures{
@@ -131,6 +132,10 @@ float Renderer::smallestLetterSize() const {
 
 const DrawList& Renderer::drawList() const {
     return _passes->drawList();
+}
+
+void Renderer::setKeepsRecord(bool keeps) {
+    _passes->setKeepsRecord(keeps);
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     float smallestLetterSize() const;
     // The interface of the last frame that had one.
     const DrawList& drawList() const;
+    // Whether that list keeps a record of each widget, for a check of the picture. Off unless asked for.
+    void setKeepsRecord(bool keeps);
 
 private:
     class Passes;

@@ -150,8 +150,7 @@ TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenOrCovered) {
 
 // What the widgets ask for is not read: a price that the renderer draws faint is hidden.
 TEST_F(LegibilityTest, JudgesTheAlphaThatWasDrawn) {
-    game->renderer().DrawFrame();
-    DrawnFrame frame = DrawnFrame::Of(game->renderer().drawList());
+    DrawnFrame frame = DrawnFrame::Draw(game->renderer());
     for (const DrawnFrame::Piece& piece : frame.pieces) {
         if (piece.letters.empty() || !piece.widget->IsWithin(CastlePrice())) continue;
         for (DrawnFrame::Quad& quad : frame.QuadsOf(piece)) quad.alpha = 0.6f;

@@ -66,8 +66,9 @@ TEST_F(DrawListTest, TheSmallestLettersAreMeasuredAsTheyShowOnEachCanvas) {
     EXPECT_NEAR(list.smallestLetterSize(), 60 * 720 / 1080.0f, 0.01f);
 }
 
-// A check of the picture reads a widget's letters, alpha and clip from here rather than from the widget.
-TEST_F(DrawListTest, EachWidgetThatDrawsIsRecordedWithItsQuadsClipAndLetters) {
+// A check of the picture reads a widget's letters, alpha and clip from here rather than from the widget. The record is
+// kept only for such a check, and one that did not ask for it is refused rather than shown a picture of no widgets.
+TEST_F(DrawListTest, EachWidgetThatDrawsIsRecordedWithItsQuadsClipAndLettersWhenAskedFor) {
     SceneObject& window = canvas.AddChild("Window").Add<UiRect>(At(Vec2(0), {300, 100})).object();
     window.Get<UiRect>()->clipsChildren = true;
     window.Add<Image>(ImageFields{._color = kWhite.WithAlpha(0.5f)});
@@ -77,7 +78,12 @@ TEST_F(DrawListTest, EachWidgetThatDrawsIsRecordedWithItsQuadsClipAndLetters) {
     SceneObject& gone = window.AddChild("Gone").Add<UiRect>(At(Vec2(0), {200, 60})).object();
     gone.Add<Text>(TextFields{._text = "7"}).setEnabled(false);
     list.Rebuild();
+    EXPECT_THROW(list.records(), std::logic_error);
+    const std::size_t unrecorded = list.vertices().size();
+    list.setKeepsRecord(true);
+    list.Rebuild();
 
+    EXPECT_EQ(list.vertices().size(), unrecorded);
     ASSERT_EQ(list.records().size(), 2u);
     const DrawList::Record& back = list.records()[0];
     const DrawList::Record& text = list.records()[1];

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -43,6 +44,7 @@ void DrawList::Collect() {
     _batches.clear();
     _records.clear();
     _letters.clear();
+    _recorded = _keepsRecord;
     _smallestLetterSize = std::numeric_limits<float>::infinity();
     for (const Handle<Canvas>& canvas : Ui::current().canvases()) {
         if (!canvas) continue;
@@ -75,6 +77,7 @@ void DrawList::Enter(const SceneObject& object, const Surroundings& around) {
     _axisX = object.right() * object.scale().x;
     _axisY = object.up() * object.scale().y;
     _pixelsPerUnit = std::max(glm::length(_axisX), 1e-3f);
+    if (!_recorded) return;
     _records.push_back({.widget = &object,
                         .canvas = _canvas,
                         .firstVertex = static_cast<int>(_vertices.size()),
@@ -83,9 +86,15 @@ void DrawList::Enter(const SceneObject& object, const Surroundings& around) {
 }
 
 void DrawList::Leave() {
+    if (!_recorded) return;
     Record& record = _records.back();
     record.vertexCount = static_cast<int>(_vertices.size()) - record.firstVertex;
     if (record.vertexCount == 0) _records.pop_back();
+}
+
+const std::vector<DrawList::Record>& DrawList::records() const {
+    if (!_recorded) throw std::logic_error("the draw list kept no record of its widgets: ask for one before drawing");
+    return _records;
 }
 
 std::u32string_view DrawList::LettersOf(const Record& record) const {
@@ -170,15 +179,15 @@ void DrawList::Add(const TextLayout& layout, Vec2 origin, Color color, float out
     const int grown = CeilToInt(outline * static_cast<float>(size));
     const float unitsPerTexel = layout.size / static_cast<float>(size);
     const Rgba packed = Pack(color);
-    Record& record = _records.back();
-    const bool told = record.letterCount > 0;
+    Record* record = _recorded ? &_records.back() : nullptr;
+    const bool told = !record || record->letterCount > 0;
 
     for (const TextLayout::Letter& letter : layout.letters) {
         const GlyphAtlas::Glyph glyph = _glyphs.Find(letter.code, size, grown);
         if (glyph.width == 0) continue;
         if (!told) {
             _letters.push_back(letter.code);
-            ++record.letterCount;
+            ++record->letterCount;
         }
         CountQuad({.clip = _around.clip, .paint = Paint::Letter});
         // Half of the cell's blank margin is left out, or the filter would pick up whatever lies around the cell.

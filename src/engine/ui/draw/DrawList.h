@@ -49,7 +49,8 @@ public:
     };
 
     // What one widget drew, for whoever judges the picture rather than the scene. Its quads are the vertices from
-    // `firstVertex` on, four to a quad. The pointers hold until the scene next changes.
+    // `firstVertex` on, four to a quad. The pointers hold until the scene next changes. Only such a check reads it, so
+    // the list keeps it only when asked to.
     struct Record {
         const SceneObject* widget = nullptr;
         const Canvas* canvas = nullptr;
@@ -75,10 +76,15 @@ public:
     // Replaces the list by what the active canvases show now.
     void Rebuild();
 
+    // Whether the next Rebuild keeps a record of each widget. Off unless asked for.
+    bool keepsRecord() const { return _keepsRecord; }
+    void setKeepsRecord(bool keeps) { _keepsRecord = keeps; }
+
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<Batch>& batches() const { return _batches; }
-    // One for each widget that drew anything, in the order drawn.
-    const std::vector<Record>& records() const { return _records; }
+    // One for each widget that drew anything, in the order drawn. Refused when the last Rebuild kept no record, so
+    // that a check which forgot to ask for one cannot find the picture spotless.
+    const std::vector<Record>& records() const;
     std::u32string_view LettersOf(const Record& record) const;
     GlyphAtlas& glyphs() { return _glyphs; }
     IconAtlas& icons() { return _icons; }
@@ -123,6 +129,8 @@ private:
     float _pixelsPerUnit = 1;
     float _canvasScale = 1;
     float _smallestLetterSize = 0;
+    bool _keepsRecord = false;
+    bool _recorded = false;
 };
 
 }  // namespace engine
