@@ -8,6 +8,10 @@
 namespace engine {
 namespace {
 
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::Between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
 // A control is taken at its resting size: its own scale only springs when it is pressed or shrinks as it goes.
 Rect RestingRect(const UiRect& part, bool control) {
     const SceneObject& object = part.object();
@@ -40,39 +44,18 @@ std::optional<Rect> Floater::wanted() const {
     return Rect{min.x, min.y, _extent->width * scale, _extent->height * scale};
 }
 
-std::span<const Vec2> Floater::buttons() const {
-    if (!_measured) Measure();
-    const float scale = PixelsPerUnit();
-    _buttons.clear();
-    for (const Vec2& offset : _buttonOffsets) _buttons.push_back(anchor() + offset * scale);
-    return _buttons;
-}
-
-std::optional<Rect> Floater::PartsWithin(const SceneObject& within) const {
-    std::optional<Rect> extent;
-    for (const Part& part : _parts) {
-        if (!part.rect || !part.rect->object().activeInScene() || !part.rect->object().IsWithin(within)) continue;
-        const Rect rect = RestingRect(*part.rect, static_cast<bool>(part.control));
-        extent = extent ? extent->Joined(rect) : rect;
-    }
-    return extent;
-}
-
 void Floater::Measure() const {
     _measured = true;
     _extent.reset();
-    _buttonOffsets.clear();
-    const float scale = PixelsPerUnit();
-    // From where it stands now, moved or not.
-    const Vec2 from(object().position());
     for (const Part& part : _parts) {
         if (!part.rect || !part.rect->object().activeInScene()) continue;
         const Rect rect = RestingRect(*part.rect, static_cast<bool>(part.control));
-        _extent = _extent ? _extent->Joined(rect) : rect;
-        if (part.control) _buttonOffsets.push_back((rect.center() - from) / scale);
+        _extent = _extent ? Union(*_extent, rect) : rect;
     }
     if (!_extent) return;
-    const Vec2 min = (_extent->min() - from) / scale;
+    const float scale = PixelsPerUnit();
+    // From where it stands now, moved or not.
+    const Vec2 min = (_extent->min() - Vec2(object().position())) / scale;
     _extent = Rect{min.x, min.y, _extent->width / scale, _extent->height / scale};
 }
 

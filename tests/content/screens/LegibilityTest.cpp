@@ -129,7 +129,7 @@ TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenOrCovered) {
          [] {
              std::vector<Handle<Floater>> groups;
              for (const auto& group : Scene::current().FindAll<Floater>()) {
-                 if (group->wanted() && group->outcome() == FloaterPlace::Outcome::Shown) groups.push_back(group);
+                 if (group->wanted() && group->outcome() == FloatPlace::Outcome::Shown) groups.push_back(group);
              }
              const Vec2 by = groups.at(0)->wanted()->center() - groups.at(1)->wanted()->center();
              SceneObject& moved = groups[1]->object();

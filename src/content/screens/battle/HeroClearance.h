@@ -9,7 +9,6 @@ namespace content {
 
 class HeroClearance : public KeepClear {
 public:
-    HeroClearance() : KeepClear(ClearKind::Subject) {}
     // Where he is drawn, and a margin around.
     std::optional<Rect> area() const override;
 };
