@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace support {
 
@@ -28,6 +29,12 @@ Rect ShapeCut(std::span<const DrawList::Vertex> corners, const Rect& quad) {
     return Rect::Between(min, glm::max(min, max));
 }
 
+// Of the outer edge of a rounded shape, outline included.
+float RadiusOf(std::span<const DrawList::Vertex> corners) {
+    const Vec4& form = corners.front().form;
+    return form.x > 0 && form.y > 0 ? form.z + std::max(form.w, 0.0f) : 0;
+}
+
 DrawnFrame::Quad QuadOf(std::span<const DrawList::Vertex> corners) {
     Vec2 min(std::numeric_limits<float>::infinity()), max(-std::numeric_limits<float>::infinity());
     std::uint8_t alpha = 0;
@@ -36,7 +43,14 @@ DrawnFrame::Quad QuadOf(std::span<const DrawList::Vertex> corners) {
         max = glm::max(max, corner.position);
         alpha = std::max(alpha, corner.color[3]);
     }
-    return {ShapeCut(corners, Rect::Between(min, max)), static_cast<float>(alpha) / 255};
+    const Rect bounds = ShapeCut(corners, Rect::Between(min, max));
+    const float radius = std::min({RadiusOf(corners), bounds.width / 2, bounds.height / 2});
+    return {bounds, static_cast<float>(alpha) / 255, radius};
+}
+
+TextureRef SpriteOf(const SceneObject& widget) {
+    const auto image = widget.Get<Image>();
+    return image ? image->sprite() : nullptr;
 }
 
 }  // namespace
@@ -56,6 +70,7 @@ DrawnFrame DrawnFrame::Of(const DrawList& list) {
                     .layer = static_cast<content::kit::Layer>(record.canvas->order()),
                     .clip = record.clip,
                     .letters = std::u32string(list.LettersOf(record)),
+                    .sprite = SpriteOf(*record.widget),
                     .firstQuad = static_cast<int>(frame.quads.size()),
                     .quadCount = record.vertexCount / kCorners};
         for (int quad = 0; quad < piece.quadCount; ++quad) {
@@ -83,6 +98,16 @@ Rect BoundsOf(std::span<const DrawnFrame::Quad> quads) {
         max = glm::max(max, quad.bounds.max());
     }
     return Rect::Between(min, max);
+}
+
+bool Overlap(const DrawnFrame::Quad& a, const DrawnFrame::Quad& b, float least) {
+    // The rectangles that the corners round off, and how deep they reach into one another on each axis.
+    const Vec2 reach = glm::min(a.bounds.max() - a.radius, b.bounds.max() - b.radius) -
+                       glm::max(a.bounds.min() + a.radius, b.bounds.min() + b.radius);
+    const float rounding = a.radius + b.radius;
+    const float depth = reach.x > 0 && reach.y > 0 ? std::min(reach.x, reach.y) + rounding
+                                                   : rounding - glm::length(glm::max(-reach, Vec2(0)));
+    return depth > least;
 }
 
 }  // namespace support

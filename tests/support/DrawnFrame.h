@@ -20,6 +20,8 @@ struct DrawnFrame {
         Rect bounds;
         // Of its most opaque corner, as the colour was packed: every group's alpha and the renderer's own included.
         float alpha = 0;
+        // In pixels, of the rounded corners of the shape that it carries; 0 for a letter or a sharp corner.
+        float radius = 0;
     };
 
     // What one widget drew.
@@ -29,6 +31,8 @@ struct DrawnFrame {
         Rect clip;
         // Those of a text; a letter that draws nothing, such as a space, is not among them.
         std::u32string letters;
+        // The picture that an image drew, such as an icon; none for a text or a plain shape.
+        engine::TextureRef sprite{};
         int firstQuad = 0;
         int quadCount = 0;
     };
@@ -56,5 +60,7 @@ struct DrawnFrame {
 
 // The least rectangle that holds them all; empty when there are none.
 Rect BoundsOf(std::span<const DrawnFrame::Quad> quads);
+// Whether the two shapes share at least `least` pixels across, their rounded corners left out.
+bool Overlap(const DrawnFrame::Quad& a, const DrawnFrame::Quad& b, float least = 0);
 
 }  // namespace support

@@ -1,24 +1,22 @@
 #include "support/Legibility.h"
 
 #include <fmt/core.h>
-#include <fmt/ranges.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
 #include "game/controllers/hud/HealthBarController.h"
 #include "game/controllers/hud/ProductionButtonController.h"
 #include "game/managers/TutorialManager.h"
-#include "game/settings/BuildingSettings.h"
-#include "game/settings/UnitSettings.h"
-#include "game/systems/buildings/BuildingBuildSystem.h"
 #include "game/utils/ShownObjects.h"
+#include "support/Prices.h"
 #include "support/player/Battlefield.h"
 
 namespace support {
@@ -27,14 +25,20 @@ using namespace engine;
 using namespace Game;
 using content::kit::Layer;
 using Piece = DrawnFrame::Piece;
-using Quads = std::span<const DrawnFrame::Quad>;
+using Quad = DrawnFrame::Quad;
+using Quads = std::span<const Quad>;
 
 namespace {
 
 // A quad fainter than this is not seen at all.
 constexpr float kSeen = 0.05f;
+// An offer that cannot be bought now is drawn faint, at about half strength, and still reads as a button on the field;
+// a face fainter than this is lost on it.
+constexpr float kFaintestFace = 0.35f;
 // Quads that share less than this, in square pixels, do not lie over one another.
 constexpr float kLeastOverlap = 2;
+// Shapes that reach less deep into one another than this, in pixels, only touch.
+constexpr float kLeastDepth = 1;
 // How far the smoothed edge of a shape reaches beyond it, in pixels.
 constexpr float kFringe = 1.5f;
 // A tenth of full scale.
@@ -44,6 +48,35 @@ constexpr int kLeastFigure = 20;
 constexpr float kSmallestLegible = 16;
 // Below this short side, in pixels, the screen is a small one, held nearer.
 constexpr float kFullSizeSide = 540;
+// A widget of the display is small: one wider or taller than this share of the screen's short side is a bar or a
+// panel, which hides nothing on purpose.
+constexpr float kLargestDisplayWidget = 1.0f / 3;
+
+// An offer's button is laid out about its building's point on the screen, in canvas units: the build button just over
+// the plot, the others at the building's foot, 82 to either side of its middle and 40 above or 34 below it. The
+// castle's pair is moved one place to the left, so its farther button lies (-164, 40) away, 169 in all. A button
+// that has been moved out of the way of another may stand one button side (at most 96) beyond that.
+constexpr float kFarthestDesigned = 169;
+constexpr float kButtonSide = 96;
+constexpr float kHomeRange = kFarthestDesigned + kButtonSide;
+
+// Against the colour of their pill, as a ratio of luminances. Letters need what large text needs to be read; an icon
+// needs only to stand out, and a dark one tinted as a shortfall stands out by its hue.
+constexpr float kLetterContrast = 3;
+constexpr float kIconContrast = 1.3f;
+// The share of a letter's quad, in each of its halves, or of an icon's, that must stand out so. Digits and icons drawn
+// whole cover nearly twice this at least.
+constexpr float kLeastInk = 0.05f;
+
+bool Shows(Quads quads) {
+    return std::ranges::any_of(quads, [](const Quad& quad) { return quad.alpha >= kSeen; });
+}
+
+float MostOpaque(Quads quads) {
+    float alpha = 0;
+    for (const Quad& quad : quads) alpha = std::max(alpha, quad.alpha);
+    return alpha;
+}
 
 float OverlapArea(const Rect& a, const Rect& b) {
     const Vec2 size = glm::min(a.max(), b.max()) - glm::max(a.min(), b.min());
@@ -55,8 +88,10 @@ bool Holds(const Rect& outer, const Rect& inner) {
     return grown.Contains(inner.min()) && grown.Contains(inner.max());
 }
 
-bool Shows(Quads quads) {
-    return std::ranges::any_of(quads, [](const DrawnFrame::Quad& quad) { return quad.alpha >= kSeen; });
+// Whether the point lies within the quad's shape, its rounded corners left out.
+bool Covers(const Quad& quad, Vec2 point) {
+    const Vec2 inner = glm::max(quad.bounds.min() + quad.radius, glm::min(point, quad.bounds.max() - quad.radius));
+    return quad.bounds.Contains(point) && glm::distance(inner, point) <= quad.radius;
 }
 
 // The nearest of the object and its ancestors that has a T; none if none has.
@@ -95,113 +130,213 @@ std::string WhatIs(const Piece& piece) {
     }
 }
 
-std::string Narrow(const std::u32string& letters) {
-    std::string text;
-    for (const char32_t letter : letters) text += letter < 0x80 ? static_cast<char>(letter) : '?';
-    return text;
+// The display lies over the battle; the pause button too, though it lies on the pop-ups' canvas to stay over the
+// level's end. No pop-up is open while the battle is looked at.
+bool IsDisplay(Layer layer) {
+    return layer == Layer::Screen || layer == Layer::Tutorial || layer == Layer::PopUps;
 }
 
-// As the cost widget writes them: a text for each amount above 0, in the order of the resources.
-std::vector<std::string> DigitsOf(const Resources& cost) {
-    std::vector<std::string> digits;
-    for (const int amount : cost.amounts()) {
-        if (amount > 0) digits.push_back(std::to_string(amount));
+// Where a building stands on the screen, as the camera sees it.
+struct Home {
+    GameEntity building;
+    std::string name;
+    // In pixels; beyond the screen also when it lies behind the camera.
+    Vec2 point{0};
+    bool onScreen = false;
+};
+
+std::vector<Home> FindHomes() {
+    std::vector<Home> homes;
+    const Handle<Camera> camera = Camera::main();
+    for (GameEntity building : Buildings()) {
+        const SceneObject& object = building.building().buildingController->object();
+        const Vec3 seen = camera->WorldToScreenPoint(object.position());
+        homes.push_back({building, object.name(), Vec2(seen), seen.z > 0 && Screen::current().bounds().Contains(seen)});
     }
-    return digits;
+    return homes;
 }
 
-// A build, upgrade, repair or production button that the rules show now, and the cost that they show on it.
+// A build, upgrade, repair or production button that the rules show now, and the cost that the settings ask on it.
 struct Offer {
     std::string name;
+    GameEntity building;
     const SceneObject* button = nullptr;
     const SceneObject* price = nullptr;
     Resources cost;
-    // Where the building's canvas root sits on the screen.
-    Vec2 anchor{0};
+    // The build, upgrade and repair buttons share one panel.
+    bool constructs = false;
 };
-
-const SceneObject* PriceOf(const SceneObject& button) {
-    const auto within = [](const SceneObject& parent) -> const SceneObject* {
-        for (const SceneObject* child : parent.children()) {
-            if (child->Get<CostController>()) return child;
-        }
-        return nullptr;
-    };
-    if (const SceneObject* own = within(button)) return own;
-    return button.parent() ? within(*button.parent()) : nullptr;
-}
-
-Resources ProductionCostOf(const BuildingController& building, const BuildingSettings& settings, int button) {
-    const auto slot = static_cast<std::size_t>(building.ProductionSlot(button));
-    return settings.soldierProductionSettings.at(slot).unitSettings->productionCost;
-}
 
 std::vector<Offer> OffersOf(GameEntity entity) {
     const BuildingController& building = *entity.building().buildingController;
     const Building& record = entity.building();
-    const BuildingLevel level = building.level();
-    const float structure = record.structureMax > 0 ? record.FractionOf(record.structure) : 1;
+    const BuildingLevel level = record.level();
+    const bool full = record.structureMax <= 0 || record.structure >= record.structureMax;
     const bool stands = level == BuildingLevel::Constructed || level == BuildingLevel::Upgraded;
     const std::string& name = building.object().name();
-    const Vec2 anchor(building.canvasRoot()->object().position());
 
     std::vector<Offer> offers;
-    const auto add = [&](const std::string& what, const Handle<SceneObject>& button, Resources cost) {
-        if (button)
-            offers.push_back({fmt::format("{}'s {}", name, what), button.get(), PriceOf(*button), cost, anchor});
+    const auto add = [&](const std::string& what, const SceneObject& button, Resources cost, bool constructs) {
+        offers.push_back({fmt::format("{}'s {}", name, what), entity, &button, PriceOf(button), cost, constructs});
     };
-    const Resources shown = BuildingBuildSystem::GetShownCost(entity);
-    if (building.type() != BuildingType::Castle && level == BuildingLevel::NotConstructed)
-        add("build button", building.buildButton()->object(), shown);
-    if (level == BuildingLevel::Constructed && structure == 1)
-        add("upgrade button", building.upgradeButton()->object(), shown);
-    if (stands && structure < 1) add("repair button", building.repairButton()->object(), shown);
+    if (!entity.isCastle() && level == BuildingLevel::NotConstructed)
+        add("build button", building.buildButton()->object(), BuildCost(entity), true);
+    if (level == BuildingLevel::Constructed && full)
+        add("upgrade button", building.upgradeButton()->object(), UpgradeCost(entity), true);
+    if (stands && !full) add("repair button", building.repairButton()->object(), RepairCost(entity), true);
     const auto& production = building.productionButtons();
     for (int i = 0; i < static_cast<int>(production.size()) && i < 2; ++i) {
         const auto& button = production[static_cast<std::size_t>(i)];
         if (button && (level == BuildingLevel::Upgraded || (i == 0 && stands)))
-            add(fmt::format("production button {}", i), button->object(),
-                ProductionCostOf(building, *record.buildingSettings, i));
+            add(fmt::format("production button {}", i), button->object(), ProductionCost(entity, i), false);
     }
     return offers;
 }
 
-// The first level keeps some build panels back until their lesson comes, and the rules hide them meanwhile.
-bool IsHeldBackByTheTutorial(const Offer& offer) {
-    const Handle<SceneObject> panel = offer.button->parent();
-    return TutorialManager::instance && TutorialManager::instance->object().activeInScene() && panel &&
-           !panel->active();
+// On the first level the tutorial shows the build panels of these only from their lesson on.
+std::optional<TutorialStep> LessonOf(BuildingType type) {
+    switch (type) {
+        case BuildingType::Barack: return TutorialStep::UnitProduction;
+        case BuildingType::Mine: return TutorialStep::BuildingUpgrade;
+        case BuildingType::Gate:
+        case BuildingType::Tower:
+        case BuildingType::Wall: return TutorialStep::KillEnemies;
+        default: return std::nullopt;
+    }
 }
+
+// The step of the first level's tutorial that runs now; none on other levels and once all are done.
+std::optional<TutorialStep> RunningLesson() {
+    const GameEntity level = GameDriver::world().levelEntity();
+    if (!level.hasLevel() || level.level().id != 0) return std::nullopt;
+    for (int step = 0; step <= static_cast<int>(TutorialStep::KillEnemies); ++step) {
+        if (!TutorialManager::IsStepCompleted(static_cast<TutorialStep>(step))) return static_cast<TutorialStep>(step);
+    }
+    return std::nullopt;
+}
+
+bool IsHeldBack(const Offer& offer, std::optional<TutorialStep> running) {
+    const std::optional<TutorialStep> lesson = LessonOf(offer.building.building().buildingController->type());
+    return offer.constructs && running && lesson && *running < *lesson;
+}
+
+// Relative luminance, as the eye weighs the three channels in linear light.
+float Luminance(const Pixel& pixel) {
+    const auto linear = [](std::uint8_t value) {
+        const float c = static_cast<float>(value) / 255;
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(pixel.r) + 0.7152f * linear(pixel.g) + 0.0722f * linear(pixel.b);
+}
+
+float Contrast(const Pixel& a, const Pixel& b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// How a price's icons and digits stand out from their pill in the pixels of the frame.
+class Ink {
+public:
+    Ink(const Bitmap& pixels, Quads pill, const std::vector<Quad>& content) : _pixels(pixels) {
+        FindPill(pill, content);
+    }
+
+    bool known() const { return _pill.has_value(); }
+
+    // Whether each of so many bands of the quad, one above the other, is inked enough.
+    bool Reads(const Quad& quad, float contrast, int halves) const {
+        for (int half = 0; half < halves; ++half) {
+            const float height = quad.bounds.height / static_cast<float>(halves);
+            const Rect part{quad.bounds.x, quad.bounds.y + height * static_cast<float>(half), quad.bounds.width,
+                            height};
+            if (Share(part, contrast) < kLeastInk) return false;
+        }
+        return true;
+    }
+
+private:
+    template <class Visit>
+    void ForEachPixel(const Rect& area, Visit visit) const {
+        const int left = std::max(0, FloorToInt(area.x)), right = std::min(_pixels.width(), CeilToInt(area.max().x));
+        const int bottom = std::max(0, FloorToInt(area.y)), top = std::min(_pixels.height(), CeilToInt(area.max().y));
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Vec2 center(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                if (area.Contains(center)) visit(center, _pixels.At(x, _pixels.height() - 1 - y));
+            }
+        }
+    }
+
+    // The pill's own colour, over whatever lies beneath it: the middle of what it shows where nothing lies on it.
+    void FindPill(Quads pill, const std::vector<Quad>& content) {
+        constexpr std::size_t kLeastSamples = 6;
+        std::array<std::vector<std::uint8_t>, 3> channels;
+        for (const Quad& quad : pill) {
+            const Quad inside{Rect::Between(quad.bounds.min() + kFringe, quad.bounds.max() - kFringe), quad.alpha,
+                              std::max(quad.radius - kFringe, 0.0f)};
+            ForEachPixel(inside.bounds, [&](Vec2 center, const Pixel& pixel) {
+                if (!Covers(inside, center)) return;
+                if (std::ranges::any_of(content, [&](const Quad& on) { return on.bounds.Contains(center); })) return;
+                channels[0].push_back(pixel.r);
+                channels[1].push_back(pixel.g);
+                channels[2].push_back(pixel.b);
+            });
+        }
+        if (channels[0].size() < kLeastSamples) return;
+        const auto middle = [](std::vector<std::uint8_t>& values) {
+            std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+            return values[values.size() / 2];
+        };
+        _pill = Pixel{middle(channels[0]), middle(channels[1]), middle(channels[2]), 255};
+    }
+
+    float Share(const Rect& area, float contrast) const {
+        int all = 0, inked = 0;
+        ForEachPixel(area, [&](Vec2, const Pixel& pixel) {
+            ++all;
+            if (Contrast(pixel, *_pill) >= contrast) ++inked;
+        });
+        return all > 0 ? static_cast<float>(inked) / static_cast<float>(all) : 0;
+    }
+
+    const Bitmap& _pixels;
+    std::optional<Pixel> _pill;
+};
 
 class PriceJudge {
 public:
-    PriceJudge(const DrawnFrame& frame, Glance& glance) : _frame(frame), _glance(glance) { FindDisplay(); }
+    PriceJudge(const DrawnFrame& frame, const Bitmap& pixels, Glance& glance)
+        : _frame(frame), _pixels(pixels), _glance(glance), _homes(FindHomes()), _running(RunningLesson()) {
+        FindDisplay();
+    }
 
     void JudgeAll() {
-        for (GameEntity building : Buildings()) {
-            if (!building.building().buildingController) continue;
-            for (const Offer& offer : OffersOf(building)) Judge(offer);
+        for (const Home& home : _homes) {
+            for (const Offer& offer : OffersOf(home.building)) Judge(offer, home);
         }
         JudgeHeroBar();
     }
 
 private:
-    // An offer as it was drawn: its button without the price, the price with its pill, and the price's texts.
+    // An offer as it was drawn: its button without the price, and the price with its pill, icons and digits.
     struct Drawn {
-        std::vector<DrawnFrame::Quad> button, price, digits;
-        std::vector<const Piece*> digitPieces;
+        std::vector<Quad> button, price, content;
+        std::vector<const Piece*> buttonPieces, pill, letters, icons;
     };
 
     enum class Absence { None, UnderTheDisplay, BeyondTheEdge };
 
-    // The pause button is the display's too, though it lies on the pop-ups' canvas to stay over the level's end; no
-    // pop-up is open while the battle is looked at.
     void FindDisplay() {
+        const float largest = kLargestDisplayWidget * std::min(Screen::current().width(), Screen::current().height());
         for (const Piece& piece : _frame.pieces) {
+            if (piece.layer == Layer::Buildings || piece.layer == Layer::Offers) continue;
             const Quads quads = _frame.QuadsOf(piece);
-            const bool display =
-                piece.layer == Layer::Screen || piece.layer == Layer::Tutorial || piece.layer == Layer::PopUps;
-            if (display && Shows(quads)) _display.push_back(BoundsOf(quads));
+            if (Holder<Control>(*piece.widget) && Shows(quads)) _controls.push_back(&piece);
+            if (!IsDisplay(piece.layer) || !piece.letters.empty()) continue;
+            for (const Quad& quad : quads) {
+                const bool small = quad.bounds.width <= largest && quad.bounds.height <= largest;
+                if (small && quad.alpha >= content::kit::kLegibleAlpha) _covers.push_back(quad);
+            }
         }
     }
 
@@ -211,73 +346,169 @@ private:
             const Quads quads = _frame.QuadsOf(*piece);
             if (offer.price && piece->widget->IsWithin(*offer.price)) {
                 drawn.price.insert(drawn.price.end(), quads.begin(), quads.end());
-                if (!piece->letters.empty()) {
-                    drawn.digits.insert(drawn.digits.end(), quads.begin(), quads.end());
-                    drawn.digitPieces.push_back(piece);
+                if (piece->widget == offer.price) {
+                    drawn.pill.push_back(piece);
+                    continue;
                 }
+                if (!Shows(quads)) continue;
+                drawn.content.insert(drawn.content.end(), quads.begin(), quads.end());
+                (piece->letters.empty() ? drawn.icons : drawn.letters).push_back(piece);
             } else if (piece->widget->IsWithin(*offer.button)) {
                 drawn.button.insert(drawn.button.end(), quads.begin(), quads.end());
+                drawn.buttonPieces.push_back(piece);
             }
         }
         return drawn;
     }
 
     // Only an offer of which nothing shows may be left out, and only where its building cannot be seen.
-    Absence WhyAbsent(const Offer& offer, const Drawn& drawn) const {
+    Absence WhyAbsent(const Home& home, const Drawn& drawn) const {
         if (Shows(drawn.button) || Shows(drawn.price)) return Absence::None;
-        if (!Screen::current().bounds().Contains(offer.anchor)) return Absence::BeyondTheEdge;
-        const bool under = std::ranges::any_of(_display, [&](const Rect& rect) { return rect.Contains(offer.anchor); });
+        if (!home.onScreen) return Absence::BeyondTheEdge;
+        const bool under = std::ranges::any_of(_covers, [&](const Quad& quad) { return Covers(quad, home.point); });
         return under ? Absence::UnderTheDisplay : Absence::None;
     }
 
-    void Judge(const Offer& offer) {
-        if (IsHeldBackByTheTutorial(offer)) return void(++_glance.leftOut.heldBack);
+    void Judge(const Offer& offer, const Home& home) {
+        if (IsHeldBack(offer, _running)) return void(++_glance.leftOut.heldBack);
         const Drawn drawn = DrawnOf(offer);
-        switch (WhyAbsent(offer, drawn)) {
+        switch (WhyAbsent(home, drawn)) {
             case Absence::UnderTheDisplay: return void(++_glance.leftOut.underTheDisplay);
             case Absence::BeyondTheEdge: return void(++_glance.leftOut.beyondTheEdge);
             case Absence::None: break;
         }
         ++_glance.pricesChecked;
-        if (const std::string how = WhatHides(offer, drawn); !how.empty()) {
+        const auto hidden = [&](const std::string& how) {
             ++_glance.pricesHidden;
             _glance.findings.push_back(fmt::format("{} {}", offer.name, how));
-        } else if (const Piece* over = WhatLiesOver(offer, drawn)) {
+        };
+        const auto covered = [&](const std::string& finding) {
             ++_glance.pricesCovered;
-            _glance.findings.push_back(fmt::format("{}: {} lies over its price", offer.name, WhatIs(*over)));
+            _glance.findings.push_back(finding);
+        };
+        // What lies over a price accounts for its pixels, so those are looked at last.
+        if (const std::string how = WhatHides(offer, home, drawn); !how.empty()) {
+            hidden(how);
+        } else if (const Piece* over = WhatLiesOver(offer, drawn)) {
+            covered(fmt::format("{}: {} lies over its price", offer.name, WhatIs(*over)));
+        } else if (const Piece* control = ControlMet(drawn)) {
+            covered(fmt::format("{} lies on {}", offer.name, WhatIs(*control)));
+        } else if (const std::string faint = Unreadable(drawn); !faint.empty()) {
+            hidden(faint);
         }
     }
 
-    std::string WhatHides(const Offer& offer, const Drawn& drawn) const {
+    std::string WhatHides(const Offer& offer, const Home& home, const Drawn& drawn) const {
         const Rect screen = Screen::current().bounds();
         if (!drawn.price.empty() && !Holds(screen, BoundsOf(drawn.price))) return "has its price off the screen";
         if (!Shows(drawn.button)) return "does not show";
         // A price beneath a button that leaves the screen is not drawn at all.
         if (drawn.price.empty() && !Holds(screen, BoundsOf(drawn.button))) return "has its price off the screen";
+        if (const float face = FaceAlpha(drawn); face < kFaintestFace)
+            return fmt::format("has its button at an opacity of {:.2f}", face);
+        if (std::string away = AwayFromHome(home, drawn); !away.empty()) return away;
+        if (std::string wrong = WrongPrice(offer); !wrong.empty()) return wrong;
+        return Faded(drawn);
+    }
 
-        std::vector<std::string> shown;
-        for (const Piece* piece : drawn.digitPieces) shown.push_back(Narrow(piece->letters));
-        const std::vector<std::string> wanted = DigitsOf(offer.cost);
-        if (shown != wanted)
-            return fmt::format("shows the price [{}] where the rules show [{}]", fmt::join(shown, " "),
-                               fmt::join(wanted, " "));
+    // Of the faintest of the shapes that make the button's body and face, each of which covers most of it; a gloss or
+    // an icon on it may be fainter.
+    float FaceAlpha(const Drawn& drawn) const {
+        const Rect bounds = BoundsOf(drawn.button);
+        float faintest = 1;
+        for (const Piece* piece : drawn.buttonPieces) {
+            const Rect shape = BoundsOf(_frame.QuadsOf(*piece));
+            if (piece->sprite || !piece->letters.empty() ||
+                2 * shape.width * shape.height < bounds.width * bounds.height)
+                continue;
+            faintest = std::min(faintest, MostOpaque(_frame.QuadsOf(*piece)));
+        }
+        return faintest;
+    }
 
-        for (const Piece* piece : drawn.digitPieces) {
-            const Quads letters = _frame.QuadsOf(*piece);
-            const float alpha = std::ranges::min(letters, {}, &DrawnFrame::Quad::alpha).alpha;
+    std::string AwayFromHome(const Home& home, const Drawn& drawn) const {
+        const Vec2 button = BoundsOf(drawn.button).center();
+        const float away = glm::distance(button, home.point);
+        if (away > kHomeRange * Canvas::scale())
+            return fmt::format("stands {:.0f} units from its building", away / Canvas::scale());
+        for (const Home& other : _homes) {
+            if (other.building != home.building && glm::distance(button, other.point) < away)
+                return fmt::format("stands nearer {} than its own building", other.name);
+        }
+        return {};
+    }
+
+    std::string WrongPrice(const Offer& offer) const {
+        if (!offer.price) return {};
+        const DrawnPrice drawn = ReadPrice(_frame, *offer.price);
+        if (!drawn.fault.empty()) return drawn.fault;
+        if (drawn.cost != offer.cost)
+            return fmt::format("shows the price [{}] where the settings ask [{}]", Words(drawn.cost),
+                               Words(offer.cost));
+        return {};
+    }
+
+    // As the draw list tells it.
+    std::string Faded(const Drawn& drawn) const {
+        std::vector<const Piece*> shown = drawn.letters;
+        shown.insert(shown.end(), drawn.icons.begin(), drawn.icons.end());
+        for (const Piece* piece : shown) {
+            const Quads quads = _frame.QuadsOf(*piece);
+            const float alpha = std::ranges::min(quads, {}, &Quad::alpha).alpha;
             if (alpha < content::kit::kLegibleAlpha) return fmt::format("has its price at an opacity of {:.2f}", alpha);
-            if (!std::ranges::all_of(letters, [&](const auto& quad) { return Holds(piece->clip, quad.bounds); }))
+            if (!std::ranges::all_of(quads, [&](const Quad& quad) { return Holds(piece->clip, quad.bounds); }))
                 return "has its price cut off by what holds it";
         }
         return {};
     }
 
+    // As the pixels tell it, which the renderer may have made of the draw list otherwise than it says.
+    std::string Unreadable(const Drawn& drawn) const {
+        if (drawn.letters.empty() && drawn.icons.empty()) return {};
+        Quads pill;
+        if (!drawn.pill.empty()) pill = _frame.QuadsOf(*drawn.pill.front());
+        const Ink ink(_pixels, pill, drawn.content);
+        if (!ink.known()) return "shows no pill behind its price";
+        for (const Piece* piece : drawn.letters) {
+            for (const Quad& quad : _frame.QuadsOf(*piece)) {
+                if (!ink.Reads(quad, kLetterContrast, 2)) return "has digits that do not stand out from their pill";
+            }
+        }
+        for (const Piece* piece : drawn.icons) {
+            for (const Quad& quad : _frame.QuadsOf(*piece)) {
+                if (!ink.Reads(quad, kIconContrast, 1)) return "has an icon that does not stand out from its pill";
+            }
+        }
+        return {};
+    }
+
     const Piece* WhatLiesOver(const Offer& offer, const Drawn& drawn) const {
-        if (drawn.digitPieces.empty()) return nullptr;
+        if (drawn.letters.empty()) return nullptr;
         const auto own = [&offer](const Piece& piece) {
             return piece.widget->IsWithin(*offer.button) || (offer.price && piece.widget->IsWithin(*offer.price));
         };
-        return FirstOver(drawn.digits, *drawn.digitPieces.front(), [&](const Piece& piece) { return !own(piece); });
+        std::vector<Quad> digits;
+        for (const Piece* piece : drawn.letters) {
+            const Quads quads = _frame.QuadsOf(*piece);
+            digits.insert(digits.end(), quads.begin(), quads.end());
+        }
+        return FirstOver(digits, *drawn.letters.front(), [&](const Piece& piece) { return !own(piece); });
+    }
+
+    // A control of the display, above the offer or beneath it, would take the finger meant for the other.
+    const Piece* ControlMet(const Drawn& drawn) const {
+        std::vector<Quad> offer = drawn.button;
+        offer.insert(offer.end(), drawn.price.begin(), drawn.price.end());
+        for (const Piece* control : _controls) {
+            for (const Quad& quad : _frame.QuadsOf(*control)) {
+                if (quad.alpha < kSeen) continue;
+                const auto meets = [&](const Quad& own) {
+                    return own.alpha >= kSeen && Overlap(own, quad, kLeastDepth);
+                };
+                if (std::ranges::any_of(offer, meets)) return control;
+            }
+        }
+        return nullptr;
     }
 
     // The first piece drawn after `after` that lies over any of `under` and counts.
@@ -285,9 +516,9 @@ private:
         for (auto piece = _frame.pieces.begin() + (&after - _frame.pieces.data()) + 1; piece != _frame.pieces.end();
              ++piece) {
             if (!counts(*piece)) continue;
-            for (const DrawnFrame::Quad& quad : _frame.QuadsOf(*piece)) {
+            for (const Quad& quad : _frame.QuadsOf(*piece)) {
                 if (quad.alpha < kSeen) continue;
-                for (const DrawnFrame::Quad& below : under) {
+                for (const Quad& below : under) {
                     if (OverlapArea(quad.bounds, below.bounds) >= kLeastOverlap) return &*piece;
                 }
             }
@@ -302,7 +533,7 @@ private:
             if (bar.healthBar().target != hero || !ObjectOf(bar)) continue;
             const std::vector<const Piece*> pieces = _frame.PiecesWithin(*ObjectOf(bar));
             if (pieces.empty()) continue;
-            std::vector<DrawnFrame::Quad> quads;
+            std::vector<Quad> quads;
             for (const Piece* piece : pieces) {
                 const Quads own = _frame.QuadsOf(*piece);
                 quads.insert(quads.end(), own.begin(), own.end());
@@ -318,18 +549,23 @@ private:
     }
 
     const DrawnFrame& _frame;
+    const Bitmap& _pixels;
     Glance& _glance;
-    // Where a widget of the heads-up display or of the tutorial was drawn.
-    std::vector<Rect> _display;
+    const std::vector<Home> _homes;
+    const std::optional<TutorialStep> _running;
+    // Small widgets of the display, drawn at full strength, beneath which nothing can be seen.
+    std::vector<Quad> _covers;
+    // The display's buttons, toggles and joystick.
+    std::vector<const Piece*> _controls;
 };
 
 int Difference(const Pixel& a, const Pixel& b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
-// Whether fewer than half of the pixels that the hero covers on his own change when he is left out of the whole frame,
-// the interface over it included.
-bool IsHeroHidden(GameDriver& game, std::vector<std::string>& findings) {
+// Whether the living hero is off the screen, or fewer than half of the pixels that he covers on his own change when he
+// is left out of the whole frame, the interface over it included.
+bool IsHeroHidden(GameDriver& game, const Bitmap& with, std::vector<std::string>& findings) {
     const GameEntity hero = GameDriver::world().heroEntity();
     const Handle<SceneObject> figure = hero.isInited() && !hero.hasDeath() ? ObjectOf(hero) : Handle<SceneObject>();
     if (!figure) return false;
@@ -337,7 +573,6 @@ bool IsHeroHidden(GameDriver& game, std::vector<std::string>& findings) {
     OffscreenRenderer& renderer = game.renderer();
     const Bitmap alone = renderer.ScreenshotOfWorld({.only = figure.get()});
     const Bitmap empty = renderer.ScreenshotOfWorld({.leftOut = figure.get(), .only = figure.get()});
-    const Bitmap with = renderer.Screenshot(Sight{});
     const Bitmap without = renderer.Screenshot(Sight{.leftOut = figure.get()});
 
     int covered = 0, seen = 0;
@@ -348,7 +583,11 @@ bool IsHeroHidden(GameDriver& game, std::vector<std::string>& findings) {
             if (Difference(with.At(x, y), without.At(x, y)) >= kNoticeable) ++seen;
         }
     }
-    if (covered < kLeastFigure || 2 * seen >= covered) return false;
+    if (covered < kLeastFigure) {
+        findings.push_back(fmt::format("the hero is off the screen, covering {} pixels", covered));
+        return true;
+    }
+    if (2 * seen >= covered) return false;
     findings.push_back(fmt::format("the hero shows in {} of the {} pixels that he covers", seen, covered));
     return true;
 }
@@ -366,17 +605,19 @@ bool IsPopUpDrawn(const DrawnFrame& frame) {
 }  // namespace
 
 Glance LookAtBattle(GameDriver& game) {
-    const DrawnFrame frame = DrawnFrame::Draw(game.renderer());
+    game.renderer().setKeepsRecord(true);
+    const Bitmap pixels = game.renderer().Screenshot(Sight{});
+    const DrawnFrame frame = DrawnFrame::Of(game.renderer().drawList());
     if (Clock::current().timeScale() == 0 || IsPopUpDrawn(frame))
         return {.popUp = true, .smallestText = frame.smallestText};
-    Glance glance = JudgePrices(frame);
-    glance.heroHidden = IsHeroHidden(game, glance.findings);
+    Glance glance = JudgePrices(frame, pixels);
+    glance.heroHidden = IsHeroHidden(game, pixels, glance.findings);
     return glance;
 }
 
-Glance JudgePrices(const DrawnFrame& frame) {
+Glance JudgePrices(const DrawnFrame& frame, const Bitmap& pixels) {
     Glance glance{.smallestText = frame.smallestText};
-    PriceJudge(frame, glance).JudgeAll();
+    PriceJudge(frame, pixels, glance).JudgeAll();
     return glance;
 }
 

@@ -1,10 +1,12 @@
-// Looks at the battle as it is drawn, the way a new player would: is every price that the rules show there and
-// readable, does anything lie over one, and can the hero be found wherever he walks?
+// Looks at the battle as it is drawn, the way a new player would: is every price that the rules show there, true and
+// readable, beside its own building, clear of the display's controls, and can the hero be found wherever he walks? It
+// takes nothing on the game's word: prices come from the settings, places from the camera, looks from the pixels.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "support/DrawnFrame.h"
 #include "support/GameDriver.h"
 
@@ -12,7 +14,7 @@ namespace support {
 
 // Offers that are not judged, by why.
 struct LeftOut {
-    // Nothing of them is drawn, and their building stands beneath a widget of the heads-up display or the tutorial.
+    // Nothing of them is drawn, and their building stands beneath a small, opaque widget of the display.
     int underTheDisplay = 0;
     // Nothing of them is drawn, and their building stands beyond the edge of the screen.
     int beyondTheEdge = 0;
@@ -36,8 +38,8 @@ struct Glance {
 
 // Draws the current frame and judges it. The level must be set up, and the game not over.
 Glance LookAtBattle(GameDriver& game);
-// The prices alone, in a frame as it was drawn.
-Glance JudgePrices(const DrawnFrame& frame);
+// The prices alone, in a frame as it was drawn and in the pixels that it came to.
+Glance JudgePrices(const DrawnFrame& frame, const engine::Bitmap& pixels);
 // Only the text, for any screen.
 float SmallestTextDrawn(GameDriver& game);
 // The least font size, in pixels, that reads on the current screen: small screens are looked at from nearer.

@@ -4,6 +4,7 @@
 #include "playtest/Command.h"
 #include "playtest/Setup.h"
 #include "support/Legibility.h"
+#include "support/Payments.h"
 #include "support/player/AutoPlayer.h"
 #include "support/player/Progress.h"
 
@@ -35,6 +36,12 @@ struct Tally {
     int covered = 0;
     int heroHidden = 0;
     LeftOut leftOut;
+    // Payments held to the price shown, those that took something else, and those that could not be told apart.
+    int paid = 0;
+    int paidWrong = 0;
+    int paidUnjudged = 0;
+    // Levels in which no price was checked at all.
+    int blindLevels = 0;
     float smallestText = std::numeric_limits<float>::infinity();
     // Of the screen that every level is played on.
     float textFloor = 0;
@@ -51,14 +58,28 @@ struct Tally {
         leftOut.underTheDisplay += glance.leftOut.underTheDisplay;
         leftOut.beyondTheEdge += glance.leftOut.beyondTheEdge;
         leftOut.heldBack += glance.leftOut.heldBack;
-        for (const std::string& finding : glance.findings) {
+        Tell(glance.findings, level);
+    }
+
+    // A price that took other than it showed hides the true one.
+    void Add(const PaymentReport& payments, int level) {
+        paid += payments.compared;
+        paidWrong += payments.wrong;
+        paidUnjudged += payments.unjudged;
+        hidden += payments.wrong;
+        Tell(payments.findings, level);
+    }
+
+    void Tell(const std::vector<std::string>& findings, int level) {
+        for (const std::string& finding : findings) {
             if (++told <= kToldFindings)
                 fmt::print("  level {} at {:.0f} s: {}\n", level, Clock::current().time(), finding);
         }
     }
 
     bool sound() const {
-        return checked > 0 && hidden == 0 && covered == 0 && heroHidden == 0 && smallestText >= textFloor;
+        return checked > 0 && blindLevels == 0 && hidden == 0 && covered == 0 && heroHidden == 0 &&
+               smallestText >= textFloor;
     }
 };
 
@@ -75,6 +96,8 @@ void PlayLevel(const Options& options, int level, Tally& tally) {
     const Tally before = tally;
     tally.told = 0;
     AutoPlayer player(game);
+    PaymentCheck payments(game);
+    player.Watch(&payments);
     const double end = options.seconds > 0 ? Clock::current().time() + options.seconds : 1e9;
     double nextLook = Clock::current().time() + 1;
     tally.textFloor = LegibleTextFloor();
@@ -82,6 +105,7 @@ void PlayLevel(const Options& options, int level, Tally& tally) {
         player.Act();
         if (Clock::current().time() < nextLook) continue;
         nextLook += 1;
+        tally.Add(payments.TakeReport(), level);
         const Glance glance = LookAtBattle(game);
         tally.Add(glance, level);
         if (!glance.findings.empty() && !options.shots.empty()) {
@@ -89,13 +113,22 @@ void PlayLevel(const Options& options, int level, Tally& tally) {
             game.Screenshot(options.shots / fmt::format("level{:02}_{:04.0f}s.png", level, Clock::current().time()));
         }
     }
+    player.Watch(nullptr);
+    tally.Add(payments.TakeReport(), level);
     for (float waited = 0; IsLevelOver(game) && waited < kEndingSeconds; waited += 1) {
         game.Run(1);
         tally.smallestText = std::min(tally.smallestText, SmallestTextDrawn(game));
     }
-    fmt::print("level {}: {} moments, {} prices checked, {} hidden, {} covered, {} hero hidden\n", level,
-               tally.moments - before.moments, tally.checked - before.checked, tally.hidden - before.hidden,
-               tally.covered - before.covered, tally.heroHidden - before.heroHidden);
+    fmt::print(
+        "level {}: {} moments, {} prices checked, {} hidden, {} covered, {} hero hidden; {} payments held to "
+        "their price, {} took other than shown\n",
+        level, tally.moments - before.moments, tally.checked - before.checked, tally.hidden - before.hidden,
+        tally.covered - before.covered, tally.heroHidden - before.heroHidden, tally.paid - before.paid,
+        tally.paidWrong - before.paidWrong);
+    if (tally.checked == before.checked) {
+        ++tally.blindLevels;
+        fmt::print("  level {} checked no price at all\n", level);
+    }
     for (const std::string& error : game.TakeErrors()) fmt::print("  error: {}\n", error);
     std::fflush(stdout);
 }
@@ -105,6 +138,8 @@ void Run(const Options& options) {
     for (const int level : options.levels) PlayLevel(options, level, tally);
     fmt::print("left out: {} under the display, {} beyond the edge, {} held back by the tutorial\n",
                tally.leftOut.underTheDisplay, tally.leftOut.beyondTheEdge, tally.leftOut.heldBack);
+    fmt::print("payments: {} held to their price, {} took other than shown, {} fell among other changes\n", tally.paid,
+               tally.paidWrong, tally.paidUnjudged);
     fmt::print("{} moments: {} prices hidden, {} covered, {} hero hidden, smallest text {:g} px\n", tally.moments,
                tally.hidden, tally.covered, tally.heroHidden, std::round(tally.smallestText * 10) / 10);
     if (!tally.sound()) throw CLI::RuntimeError(1);

@@ -1,27 +1,71 @@
+#include "content/kit/Elements.h"
+#include "content/kit/Icons.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Floater.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
+#include "game/GameController.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
 #include "game/controllers/hud/ProductionButtonController.h"
 #include "game/controllers/hud/ResourcesPanelController.h"
+#include "game/managers/LevelManager.h"
 #include "game/managers/TutorialManager.h"
 #include "game/utils/ShownObjects.h"
 #include "support/GameTest.h"
 #include "support/Legibility.h"
+#include "support/Payments.h"
 #include "support/player/AutoPlayer.h"
+#include "support/player/Battlefield.h"
 #include "support/player/Progress.h"
+
+#include <map>
 
 namespace support {
 namespace {
 
+using content::kit::Layer;
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The castle's production button shows its price all through the battle.
+SceneObject& CastleOffer() {
+    return GameDriver::world().castleEntity().building().buildingController->productionButtons().at(0)->object();
+}
+SceneObject& CastlePrice() {
+    return CastleOffer().GetAllInTree<CostController>().at(0)->object();
+}
+
+// Where a building's point is on the screen.
+Vec2 PointOf(GameEntity building) {
+    return Vec2(Camera::main()->WorldToScreenPoint(PlaceOf(building)));
+}
+
+SceneObject& CanvasOf(Layer layer) {
+    for (const auto& canvas : Ui::current().canvases()) {
+        if (canvas && canvas->order() == static_cast<int>(layer) && canvas->object().activeInScene())
+            return canvas->object();
+    }
+    throw std::runtime_error("no such canvas");
+}
+
+void Move(SceneObject& object, Vec2 by) {
+    object.setPosition(object.position() + Vec3(by, 0));
+}
+
+// Moves it by `by` until the returned undoing is called.
+std::function<void()> Moved(SceneObject& object, Vec2 by) {
+    Move(object, by);
+    return [&object, by] { Move(object, -by); };
+}
 
 class LegibilityTest : public GameTest {
 protected:
@@ -30,26 +74,34 @@ protected:
         SkipToLevel(game->catalog(), kLevel);
         game->StartLevel(kLevel);
         AutoPlayer(*game).Play(20);
-        // Where the camera, which follows him, frames no offer across the edge of the screen or beneath the display.
-        const Vec3 castle = world().castleEntity().building().buildingController->object().position();
+        // Where the camera, which follows him, frames no offer across the edge of the screen, beneath the display or
+        // away from its building.
+        const Vec3 castle = PlaceOf(world().castleEntity());
         SceneObject& hero = *ObjectOf(world().heroEntity());
-        hero.setPosition(Vec3(castle.x, hero.position().y, castle.z - 4));
+        hero.setPosition(Vec3(castle.x, hero.position().y, castle.z - 6));
         game->Step(30);
         // The icons of an income rise from a building's offers, and may pass over a price.
         game->RunUntil([] { return world().GetGroup(GameMatcher::ProductionEffect).empty(); }, 10, "the income shown");
     }
 
-    // The castle's production button shows its price all through the battle.
-    static SceneObject& CastleOffer() {
-        return world().castleEntity().building().buildingController->productionButtons().at(0)->object();
-    }
-    static SceneObject& CastlePrice() { return CastleOffer().GetAllInTree<CostController>().at(0)->object(); }
+    // All that floats over the castle, which moves as one.
+    static SceneObject& CastleOffers() { return *CastleOffer().parent(); }
     static Text& FirstAmount() { return *CastlePrice().GetAllInTree<Text>(Search::ActiveOnly).at(0); }
+
+    struct Drawn {
+        DrawnFrame frame;
+        Bitmap pixels;
+    };
+
+    Drawn Draw() {
+        game->renderer().setKeepsRecord(true);
+        Bitmap pixels = game->renderer().Screenshot(engine::Sight{});
+        return {DrawnFrame::Of(game->renderer().drawList()), std::move(pixels)};
+    }
 
     // Behind the castle, as the camera looks.
     void HideTheHeroBehindTheCastle() {
-        const Vec3 castle = world().castleEntity().building().buildingController->object().position();
-        ObjectOf(world().heroEntity())->setPosition(castle + Vec3(0, 0, 2.5f));
+        ObjectOf(world().heroEntity())->setPosition(PlaceOf(world().castleEntity()) + Vec3(0, 0, 2.5f));
         game->Step(2);
     }
 
@@ -63,12 +115,10 @@ protected:
         hand.setPosition(hand.position() + Vec3(chest - picture, 0));
     }
 
-    static void Move(SceneObject& object, Vec2 by) { object.setPosition(object.position() + Vec3(by, 0)); }
-
     static constexpr int kLevel = 9;
 };
 
-// A way to spoil the frame, which it undoes, and what the check must find then.
+// A way to spoil the scene, which it undoes, and what the check must find then.
 struct Spoiling {
     std::string what;
     std::function<std::function<void()>()> spoil;
@@ -77,10 +127,10 @@ struct Spoiling {
 };
 
 // The check is only worth its zeros if it finds each kind of fault once it is made.
-TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenOrCovered) {
+TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenStraysOrIsCovered) {
     const Glance clean = LookAtBattle(*game);
     EXPECT_GT(clean.pricesChecked, 0);
-    EXPECT_THAT(clean.findings, testing::IsEmpty());
+    EXPECT_THAT(clean.findings, IsEmpty());
     EXPECT_GE(clean.smallestText, LegibleTextFloor());
 
     const std::vector<Spoiling> spoilings{
@@ -101,42 +151,67 @@ TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenOrCovered) {
              FirstAmount().setEnabled(false);
              return [&text = FirstAmount()] { text.setEnabled(true); };
          },
-         &Glance::pricesHidden, "castle's production button 0 shows the price"},
-        {"an amount emptied",
+         &Glance::pricesHidden, "castle's production button 0 shows"},
+        {"an amount that is not what the settings ask",
          [] {
              Text& text = FirstAmount();
              const std::string was = text.text();
-             text.setText("");
+             text.setText(std::to_string(std::stoi(was) + 1));
              return [&text, was] { text.setText(was); };
          },
          &Glance::pricesHidden, "castle's production button 0 shows the price"},
+        {"the amounts coloured as their pill",
+         [] {
+             std::vector<std::pair<Handle<Text>, Color>> amounts;
+             for (const Handle<Text>& text : CastlePrice().GetAllInTree<Text>(Search::ActiveOnly)) {
+                 amounts.emplace_back(text, text->color());
+                 text->setColor(content::kit::kShade.WithAlpha(1));
+             }
+             return [amounts] {
+                 for (const auto& [text, color] : amounts) text->setColor(color);
+             };
+         },
+         &Glance::pricesHidden, "castle's production button 0 has digits that do not stand out from their pill"},
         {"the resources panel over a price",
          [] {
              SceneObject& stock = *Scene::current().FindAll<ResourcesPanelController>().at(0)->object().children()[0];
-             const Vec2 by = FirstAmount().uiRect().screenRect().center() - Vec2(stock.position());
-             Move(stock, by);
-             return [&stock, by] { Move(stock, -by); };
+             return Moved(stock, FirstAmount().uiRect().screenRect().center() - Vec2(stock.position()));
          },
          &Glance::pricesCovered, "castle's production button 0: the display's"},
         {"a price cut by the edge of the screen",
          [] {
              const Vec2 by(Screen::current().width() - CastlePrice().Get<UiRect>()->screenRect().center().x, 0);
-             Move(CastleOffer(), by);
-             return [by] { Move(CastleOffer(), -by); };
+             return Moved(CastleOffer(), by);
          },
          &Glance::pricesHidden, "castle's production button 0 has its price off the screen"},
-        {"one building's offers dragged over another's",
-         [] {
-             std::vector<Handle<Floater>> groups;
-             for (const auto& group : Scene::current().FindAll<Floater>()) {
-                 if (group->wanted() && group->outcome() == FloatPlace::Outcome::Shown) groups.push_back(group);
+        {"the castle's offers moved far from it",
+         [] { return Moved(CastleOffers(), Vec2(300, -100) * Canvas::scale()); }, &Glance::pricesHidden,
+         "castle's upgrade button stands"},
+        {"the castle's offer moved onto another building",
+         [&] {
+             const Vec2 castle = PointOf(world().castleEntity());
+             GameEntity nearest;
+             for (GameEntity building : Buildings()) {
+                 if (building != world().castleEntity() &&
+                     (!nearest || glm::distance(PointOf(building), castle) < glm::distance(PointOf(nearest), castle)))
+                     nearest = building;
              }
-             const Vec2 by = groups.at(0)->wanted()->center() - groups.at(1)->wanted()->center();
-             SceneObject& moved = groups[1]->object();
-             Move(moved, by);
-             return [&moved, by] { Move(moved, -by); };
+             return Moved(CastleOffer(), PointOf(nearest) - CastleOffer().Get<UiRect>()->screenRect().center());
          },
-         &Glance::pricesCovered, "lies over its price"},
+         &Glance::pricesHidden, "castle's production button 0 stands"},
+        {"the banner toggle over an offer's button",
+         [] {
+             SceneObject& toggle = Scene::current().FindAll<GameController>().at(0)->bannerToggle()->object();
+             const Rect button = CastleOffer().Get<UiRect>()->screenRect();
+             return Moved(toggle, Vec2(button.center().x, button.max().y) - Vec2(toggle.position()));
+         },
+         &Glance::pricesCovered, "castle's production button 0 lies on the display's"},
+        {"an offer on the joystick's ring",
+         [] {
+             SceneObject& ring = *Scene::current().FindAll<Joystick>().at(0)->object().Find("Ring");
+             return Moved(ring, CastlePrice().Get<UiRect>()->screenRect().center() - Vec2(ring.position()));
+         },
+         &Glance::pricesCovered, "castle's production button 0 lies on the field's"},
     };
     for (const Spoiling& spoiling : spoilings) {
         const std::function<void()> undo = spoiling.spoil();
@@ -148,20 +223,153 @@ TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenOrCovered) {
     EXPECT_EQ(LookAtBattle(*game).findings, clean.findings);
 }
 
-// What the widgets ask for is not read: a price that the renderer draws faint is hidden.
-TEST_F(LegibilityTest, JudgesTheAlphaThatWasDrawn) {
-    DrawnFrame frame = DrawnFrame::Draw(game->renderer());
-    for (const DrawnFrame::Piece& piece : frame.pieces) {
-        if (piece.letters.empty() || !piece.widget->IsWithin(CastlePrice())) continue;
-        for (DrawnFrame::Quad& quad : frame.QuadsOf(piece)) quad.alpha = 0.6f;
+// What lies over a building whose offers do not show excuses them only if it is a small widget at full strength.
+TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidget) {
+    struct Cover {
+        std::string what;
+        float side;
+        float alpha;
+        bool excuses;
+    };
+    const auto castleMissing = [](const Glance& glance) {
+        return std::ranges::count_if(glance.findings, [](const std::string& finding) {
+            return finding.starts_with("castle's") && finding.ends_with("does not show");
+        });
+    };
+    const int excused = LookAtBattle(*game).leftOut.underTheDisplay;
+    CastleOffers().SetActive(false);
+    const Glance bare = LookAtBattle(*game);
+    EXPECT_GE(castleMissing(bare), 2);
+    EXPECT_EQ(bare.leftOut.underTheDisplay, excused);
+
+    for (const Cover& cover : {Cover{"a small opaque one", 120, 1, true}, Cover{"a faint one", 120, 0.3f, false},
+                               Cover{"a wide one", 900, 1, false}}) {
+        SceneObject& widget = content::kit::AddBox(CanvasOf(Layer::Screen), "Cover", At(Vec2(0), Vec2(cover.side)),
+                                                   kWhite.WithAlpha(cover.alpha))
+                                  .object();
+        widget.setPosition(Vec3(PointOf(world().castleEntity()), 0));
+        const Glance glance = LookAtBattle(*game);
+        EXPECT_EQ(glance.leftOut.underTheDisplay - excused, cover.excuses ? castleMissing(bare) : 0) << cover.what;
+        EXPECT_EQ(castleMissing(glance), cover.excuses ? 0 : castleMissing(bare)) << cover.what;
+        widget.Destroy();
     }
-    const Glance glance = JudgePrices(frame);
-    EXPECT_EQ(glance.pricesHidden, 1);
-    EXPECT_THAT(glance.findings,
-                Contains(AllOf(HasSubstr("castle's production button 0"), HasSubstr("opacity of 0.60"))));
+    CastleOffers().SetActive(true);
 }
 
-TEST_F(LegibilityTest, FindsTheHeroBehindTheCastleOrUnderTheTutorialsHand) {
+// The most common colour of the castle's pill, where no letter or icon lies.
+Pixel PillColour(const DrawnFrame& frame, const Bitmap& pixels, const std::vector<DrawnFrame::Piece*>& letters,
+                 const std::vector<DrawnFrame::Piece*>& icons) {
+    std::vector<DrawnFrame::Piece*> content = letters;
+    content.insert(content.end(), icons.begin(), icons.end());
+    const Rect pill = BoundsOf(frame.QuadsOf(*frame.PiecesWithin(CastlePrice()).front()));
+    std::map<std::array<std::uint8_t, 3>, int> seen;
+    for (int y = CeilToInt(pill.y + 2); y < FloorToInt(pill.max().y - 2); ++y) {
+        for (int x = CeilToInt(pill.x + 2); x < FloorToInt(pill.max().x - 2); ++x) {
+            const Vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const bool covered = std::ranges::any_of(content, [&](const DrawnFrame::Piece* piece) {
+                return std::ranges::any_of(frame.QuadsOf(*piece),
+                                           [&](const auto& quad) { return quad.bounds.Contains(at); });
+            });
+            const Pixel& pixel = pixels.At(x, pixels.height() - 1 - y);
+            if (!covered) ++seen[{pixel.r, pixel.g, pixel.b}];
+        }
+    }
+    const auto most = std::ranges::max_element(seen, {}, [](const auto& entry) { return entry.second; });
+    return {most->first[0], most->first[1], most->first[2], 255};
+}
+
+// A way to tamper with the frame as drawn, or with its pixels, and what the check must find then.
+struct Tampering {
+    std::string what;
+    std::function<void(DrawnFrame&, Bitmap&)> tamper;
+    std::string finding;
+};
+
+// What the scene asks for is not read: the check judges what was drawn, down to the pixels.
+TEST_F(LegibilityTest, JudgesWhatWasDrawnAndThePixelsThatItCameTo) {
+    const auto pieces = [](DrawnFrame& frame, const SceneObject& within, auto test) {
+        std::vector<DrawnFrame::Piece*> found;
+        for (DrawnFrame::Piece& piece : frame.pieces) {
+            if (piece.widget->IsWithin(within) && test(piece)) found.push_back(&piece);
+        }
+        return found;
+    };
+    const auto letters = [&](DrawnFrame& frame) {
+        return pieces(frame, CastlePrice(), [](const auto& piece) { return !piece.letters.empty(); });
+    };
+    const auto icons = [&](DrawnFrame& frame) {
+        return pieces(frame, CastlePrice(), [](const auto& piece) { return piece.sprite != nullptr; });
+    };
+    // Paints the part of each quad from `from` to `to` of its height, from the bottom, in the colour of the pill.
+    const auto paint = [&](DrawnFrame& frame, const std::vector<DrawnFrame::Piece*>& over, Bitmap& pixels, float from,
+                           float to) {
+        const Pixel shade = PillColour(frame, pixels, letters(frame), icons(frame));
+        for (const DrawnFrame::Piece* piece : over) {
+            for (const DrawnFrame::Quad& quad : frame.QuadsOf(*piece)) {
+                const float bottom = quad.bounds.y + quad.bounds.height * from;
+                const float top = quad.bounds.y + quad.bounds.height * to;
+                for (int y = FloorToInt(bottom); y < CeilToInt(top); ++y) {
+                    for (int x = FloorToInt(quad.bounds.x); x < CeilToInt(quad.bounds.max().x); ++x)
+                        pixels.At(x, pixels.height() - 1 - y) = shade;
+                }
+            }
+        }
+    };
+
+    const std::vector<Tampering> tamperings{
+        {"the digits drawn faint",
+         [&](DrawnFrame& frame, Bitmap&) {
+             for (DrawnFrame::Piece* piece : letters(frame)) {
+                 for (DrawnFrame::Quad& quad : frame.QuadsOf(*piece)) quad.alpha = 0.6f;
+             }
+         },
+         "castle's production button 0 has its price at an opacity of 0.60"},
+        {"the button's face drawn nearly clear on its lip",
+         [&](DrawnFrame& frame, Bitmap&) {
+             for (DrawnFrame::Piece* piece :
+                  pieces(frame, CastleOffer(), [](const auto& piece) { return piece.widget->name() == "Face"; })) {
+                 for (DrawnFrame::Quad& quad : frame.QuadsOf(*piece)) quad.alpha = 0.06f;
+             }
+         },
+         "castle's production button 0 has its button at an opacity of 0.06"},
+        {"an icon of another resource",
+         [&](DrawnFrame& frame, Bitmap&) {
+             const bool gold = icons(frame).front()->sprite == content::kit::Icon("gold");
+             icons(frame).front()->sprite = content::kit::Icon(gold ? "stone" : "gold");
+         },
+         "castle's production button 0 shows"},
+        {"an icon that is no resource's",
+         [&](DrawnFrame& frame, Bitmap&) { icons(frame).front()->sprite = content::kit::Icon("castle"); },
+         "castle's production button 0 shows an icon that is no resource's"},
+        {"the icons in reverse order",
+         [&](DrawnFrame& frame, Bitmap&) {
+             const auto drawn = icons(frame);
+             std::swap(drawn.front()->sprite, drawn.back()->sprite);
+         },
+         "castle's production button 0 shows"},
+        {"the digits painted over with their pill",
+         [&](DrawnFrame& frame, Bitmap& pixels) { paint(frame, letters(frame), pixels, 0, 1); },
+         "castle's production button 0 has digits that do not stand out from their pill"},
+        {"the upper half of the digits cut away",
+         [&](DrawnFrame& frame, Bitmap& pixels) { paint(frame, letters(frame), pixels, 0.5f, 1); },
+         "castle's production button 0 has digits that do not stand out from their pill"},
+        {"the icons painted over with their pill",
+         [&](DrawnFrame& frame, Bitmap& pixels) { paint(frame, icons(frame), pixels, 0, 1); },
+         "castle's production button 0 has an icon that does not stand out from its pill"},
+    };
+    Drawn clean = Draw();
+    ASSERT_GE(icons(clean.frame).size(), 2u);
+    EXPECT_THAT(JudgePrices(clean.frame, clean.pixels).findings, IsEmpty());
+    for (const Tampering& tampering : tamperings) {
+        Drawn drawn = clean;
+        tampering.tamper(drawn.frame, drawn.pixels);
+        const Glance glance = JudgePrices(drawn.frame, drawn.pixels);
+        EXPECT_EQ(glance.pricesHidden, 1) << tampering.what;
+        EXPECT_THAT(glance.findings, Contains(HasSubstr(tampering.finding))) << tampering.what;
+    }
+}
+
+TEST_F(LegibilityTest, FindsTheHeroBehindTheCastleOffTheScreenOrUnderTheTutorialsHand) {
     HideTheHeroBehindTheCastle();
     EXPECT_FALSE(LookAtBattle(*game).heroHidden);
 
@@ -169,11 +377,91 @@ TEST_F(LegibilityTest, FindsTheHeroBehindTheCastleOrUnderTheTutorialsHand) {
     EXPECT_TRUE(LookAtBattle(*game).heroHidden);
     TutorialManager::instance->object().Find("TutorialHand0")->SetActive(false);
 
-    ObjectOf(world().heroEntity())
-        ->Find("Figure")
-        ->Get<ModelRenderer>()
-        ->ShowWhenHidden(Color{0, 0, 0, 0}, Color{0, 0, 0, 0});
+    SceneObject& hero = *ObjectOf(world().heroEntity());
+    const Vec3 stands = hero.position();
+    hero.setPosition(stands + Vec3(0, 0, 200));
+    const Glance away = LookAtBattle(*game);
+    EXPECT_TRUE(away.heroHidden);
+    EXPECT_THAT(away.findings, Contains(HasSubstr("the hero is off the screen")));
+    hero.setPosition(stands);
+
+    hero.Find("Figure")->Get<ModelRenderer>()->ShowWhenHidden(Color{0, 0, 0, 0}, Color{0, 0, 0, 0});
     EXPECT_TRUE(LookAtBattle(*game).heroHidden);
+}
+
+// Shows the watched presses a price of its own making: 99 of everything.
+class ShownAmiss final : public PressWatcher {
+public:
+    explicit ShownAmiss(PaymentCheck& check) : _check(check) {}
+
+    void Pressing(const Errand& errand) override {
+        SceneObject& panel = *errand.button->object().parent();
+        if (const SceneObject* price = PriceOf(errand.button->object())) {
+            for (const Handle<Text>& amount : panel.GetAllInTree<Text>(Search::ActiveOnly)) {
+                if (amount->object().IsWithin(*price)) amount->setText("99");
+            }
+        }
+        _check.Pressing(errand);
+    }
+    void Stepped(const Errand& errand) override { _check.Stepped(errand); }
+    void Done(const Errand& errand) override { _check.Done(errand); }
+
+private:
+    PaymentCheck& _check;
+};
+
+// Each press takes from the stock what its offer showed in the frame before, or the check says so.
+TEST_F(LegibilityTest, HoldsEveryPressToThePriceThatItsOfferShowed) {
+    for (const bool amiss : {false, true}) {
+        PaymentCheck check(*game);
+        ShownAmiss misshowing(check);
+        AutoPlayer player(*game);
+        player.Watch(amiss ? static_cast<PressWatcher*>(&misshowing) : &check);
+        PaymentReport report;
+        for (int round = 0; round < 20 && report.compared < 3; ++round) {
+            LevelManager::instance->levelData().resources = {500, 500, 500, 500};
+            player.Play(2);
+            const PaymentReport more = check.TakeReport();
+            report.compared += more.compared;
+            report.wrong += more.wrong;
+            report.findings.insert(report.findings.end(), more.findings.begin(), more.findings.end());
+        }
+        player.Watch(nullptr);
+        EXPECT_GE(report.compared, 3) << amiss;
+        if (amiss) {
+            EXPECT_GT(report.wrong, 0);
+            EXPECT_THAT(report.findings, Contains(AllOf(HasSubstr("showed [99"), HasSubstr("and took ["))));
+        } else {
+            EXPECT_EQ(report.wrong, 0);
+            EXPECT_THAT(report.findings, IsEmpty());
+        }
+    }
+}
+
+// On the first level, the build panels that the running lesson shows are judged as shown, whatever their state.
+class FirstLevelLegibilityTest : public GameTest {
+protected:
+    void SetUp() override {
+        game->WaitForMenu();
+        game->StartLevel(0);
+        game->Step(30);
+    }
+};
+
+TEST_F(FirstLevelLegibilityTest, ExcusesOnlyThePanelsThatTheRunningLessonKeepsBack) {
+    const GameEntity barracks = BuildingsOf(BuildingType::Barack).at(0);
+    ASSERT_TRUE(Screen::current().bounds().Contains(PointOf(barracks)));
+    const auto barracksMissing = [](const Glance& glance) {
+        return std::ranges::count(glance.findings, std::string("barracks's build button does not show")) > 0;
+    };
+    const Glance moving = LookAtBattle(*game);
+    EXPECT_GT(moving.leftOut.heldBack, 0);
+    EXPECT_FALSE(barracksMissing(moving));
+
+    // Its lesson comes once the hero has healed; a tutorial that skipped showing its panel would look like this.
+    for (const TutorialStep step : {TutorialStep::Move, TutorialStep::Build, TutorialStep::Fight, TutorialStep::Heal})
+        Preferences::current().SetInt(TutorialManager::GetPlayerPrefsKey(step), 1);
+    EXPECT_TRUE(barracksMissing(LookAtBattle(*game)));
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ namespace {
 constexpr int kFramesBetweenMoves = 4;
 // So that a button has answered before it is looked at again.
 constexpr int kFramesAfterPress = 6;
+// A press is a tap when it lasts a frame, and a hold once it outlasts half a second.
+constexpr int kTapFrames = 1;
+constexpr float kHoldSeconds = 0.7f;
 
 Errand ErrandAt(SceneObject& target) {
     const Handle<BuildingController> building = target.GetInAncestors<BuildingController>();
@@ -30,7 +33,8 @@ Errand ErrandAt(SceneObject& target) {
 std::vector<Errand> TutorialErrands() {
     std::vector<Errand> errands;
     for (const auto& hand : Scene::current().FindAll<TutorialHandController>()) {
-        if (hand->target()) errands.push_back(ErrandAt(*hand->target()));
+        // A hidden hand keeps the target of its last lesson.
+        if (hand->target() && hand->object().activeInScene()) errands.push_back(ErrandAt(*hand->target()));
     }
     return errands;
 }
@@ -66,13 +70,24 @@ bool AutoPlayer::TryPress(const Errand& errand) {
         place = now;
     }
     if (!canPress()) return false;
-    if (errand.held) {
-        _game.Hold(errand.button->object());
-    } else {
-        _game.Tap(errand.button->object());
-    }
-    _game.Step(kFramesAfterPress);
+    Press(errand);
     return true;
+}
+
+void AutoPlayer::Press(const Errand& errand) {
+    const Vec2 at = CenterOf(errand.button->object());
+    const int frames = errand.held ? RoundToInt(kHoldSeconds / GameDriver::kStep) : kTapFrames;
+    const auto step = [&] {
+        _game.Step();
+        if (_watcher) _watcher->Stepped(errand);
+    };
+    _game.Press(at);
+    _game.Step();
+    if (_watcher) _watcher->Pressing(errand);
+    for (int frame = 1; frame < frames; ++frame) step();
+    _game.Release(at);
+    for (int frame = 0; frame <= kFramesAfterPress; ++frame) step();
+    if (_watcher) _watcher->Done(errand);
 }
 
 Vec2 AutoPlayer::ChooseWay(const std::vector<Errand>& errands) {
