@@ -45,7 +45,10 @@ DrawnFrame::Quad QuadOf(std::span<const DrawList::Vertex> corners) {
     }
     const Rect bounds = ShapeCut(corners, Rect::Between(min, max));
     const float radius = std::min({RadiusOf(corners), bounds.width / 2, bounds.height / 2});
-    return {bounds, static_cast<float>(alpha) / 255, radius};
+    return {bounds,
+            static_cast<float>(alpha) / 255,
+            radius,
+            {corners[0].position, corners[1].position, corners[2].position, corners[3].position}};
 }
 
 TextureRef SpriteOf(const SceneObject& widget) {
@@ -101,6 +104,31 @@ Rect BoundsOf(std::span<const DrawnFrame::Quad> quads) {
 }
 
 bool Overlap(const DrawnFrame::Quad& a, const DrawnFrame::Quad& b, float least) {
+    // A turned quad is judged by its own edges: its bounds reach far beyond it.
+    const auto upright = [](const DrawnFrame::Quad& quad) {
+        const Vec2 side = quad.corners[1] - quad.corners[0];
+        return std::abs(side.x) < 1e-3f || std::abs(side.y) < 1e-3f;
+    };
+    if (!upright(a) || !upright(b)) {
+        for (const DrawnFrame::Quad* quad : {&a, &b}) {
+            for (int edge = 0; edge < 2; ++edge) {
+                const Vec2 side = quad->corners[edge + 1] - quad->corners[edge];
+                if (glm::length(side) < 1e-3f) continue;
+                const Vec2 axis = glm::normalize(Vec2(-side.y, side.x));
+                const auto span = [&axis](const DrawnFrame::Quad& of) {
+                    float low = std::numeric_limits<float>::infinity(), high = -low;
+                    for (const Vec2& corner : of.corners) {
+                        low = std::min(low, glm::dot(corner, axis));
+                        high = std::max(high, glm::dot(corner, axis));
+                    }
+                    return std::pair(low, high);
+                };
+                const auto [aLow, aHigh] = span(a);
+                const auto [bLow, bHigh] = span(b);
+                if (std::min(aHigh, bHigh) - std::max(aLow, bLow) <= least) return false;
+            }
+        }
+    }
     // The rectangles that the corners round off, and how deep they reach into one another on each axis.
     const Vec2 reach = glm::min(a.bounds.max() - a.radius, b.bounds.max() - b.radius) -
                        glm::max(a.bounds.min() + a.radius, b.bounds.min() + b.radius);

@@ -2,6 +2,7 @@
 // a test can tamper with.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct DrawnFrame {
         float alpha = 0;
         // In pixels, of the rounded corners of the shape that it carries; 0 for a letter or a sharp corner.
         float radius = 0;
+        // As drawn, in order round the quad: those of a turned picture, such as the tutorial's hand, lie off its
+        // bounds.
+        std::array<engine::Vec2, 4> corners{};
     };
 
     // What one widget drew.

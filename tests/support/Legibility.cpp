@@ -37,6 +37,8 @@ constexpr float kSeen = 0.05f;
 constexpr float kFaintestFace = 0.35f;
 // Quads that share less than this, in square pixels, do not lie over one another.
 constexpr float kLeastOverlap = 2;
+// How deep, in pixels, two shapes must reach into one another to lie over one another, and not only touch.
+constexpr float kTouching = 0.5f;
 // Shapes that reach less deep into one another than this, in pixels, only touch.
 constexpr float kLeastDepth = 1;
 // How far the smoothed edge of a shape reaches beyond it, in pixels.
@@ -519,7 +521,8 @@ private:
             for (const Quad& quad : _frame.QuadsOf(*piece)) {
                 if (quad.alpha < kSeen) continue;
                 for (const Quad& below : under) {
-                    if (OverlapArea(quad.bounds, below.bounds) >= kLeastOverlap) return &*piece;
+                    if (OverlapArea(quad.bounds, below.bounds) >= kLeastOverlap && Overlap(quad, below, kTouching))
+                        return &*piece;
                 }
             }
         }

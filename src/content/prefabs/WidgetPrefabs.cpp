@@ -38,7 +38,7 @@ void RegisterWidgetPrefabs() {
     assets.Register("hud/enemy_arrow",
                     [arrow = IconPrefab("enemy_arrow", At(Vec2(0), Vec2(kEnemyArrowSide)))](SceneObject& root) {
                         arrow(root);
-                        root.Add<KeepClear>();
+                        root.Add<KeepClear>(ClearKind::Edge);
                     });
     assets.Register("hud/health_bar", BuildHealthBar);
 }

@@ -1,121 +1,218 @@
 #include "content/screens/HandReach.h"
 
-#include <optional>
+#include <array>
+#include <limits>
 
-#include "content/screens/battle/HeroOnScreen.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Floater.h"
 #include "engine/ui/Ui.h"
 #include "game/controllers/battle/BuildingController.h"
-#include "game/controllers/hud/CostController.h"
 
 namespace content {
 namespace {
 
-// In canvas units: the room left around what the hand keeps clear of, which also takes in a tapped button's spring.
-constexpr float kMargin = 14;
-constexpr int kMostSteps = 64;
+// In canvas units: between the fingertip and the lesson's edge, beyond the lip drawn beneath a button and the spring of
+// one that is tapped.
+constexpr float kMargin = 17;
+// Where the picture may rest across the hand, as fractions of the lesson's half width that way: in line with the
+// lesson's middle first, and then toward its corners, should that keep the hero or the building's other offers in
+// sight.
+constexpr std::array kAcross{0.0f, -0.25f, 0.25f, -0.5f, 0.5f, -0.75f, 0.75f, -1.0f, 1.0f};
+constexpr float kOffScreenCost = 1000;
+constexpr float kHeroCost = 100;
+// How much of the hero's box the hand may cover at no cost: most of his figure still shows.
+constexpr float kHeroShare = 0.25f;
+constexpr float kOfferCost = 60;
+// For each canvas unit by which the fingertip stops short of the lesson.
+constexpr float kShortCost = 0.05f;
 
-// The picture's upright box on the screen, as it slides along one way from the fingertip.
-struct Track {
-    Vec2 base;  // the box's centre with the fingertip on the target
-    Vec2 way;   // a pixel further along
-    Vec2 half;  // the box's half size
+using Quad = std::array<Vec2, 4>;
 
-    Rect At(float along) const {
-        const Vec2 center = base + way * along;
-        return Rect::Between(center - half, center + half);
-    }
-
-    // The open range of distances over which the box overlaps `rect`; none when it never does.
-    std::optional<std::pair<float, float>> Over(const Rect& rect) const {
-        float from = -std::numeric_limits<float>::infinity(), to = std::numeric_limits<float>::infinity();
-        for (int axis = 0; axis < 2; ++axis) {
-            const float reach = half[axis] + rect.size()[axis] / 2;
-            const float offset = rect.center()[axis] - base[axis];
-            if (std::abs(way[axis]) < 1e-6f) {
-                if (std::abs(offset) >= reach) return std::nullopt;
-                continue;
-            }
-            const float a = (offset - reach) / way[axis], b = (offset + reach) / way[axis];
-            from = std::max(from, std::min(a, b));
-            to = std::min(to, std::max(a, b));
-        }
-        if (from >= to) return std::nullopt;
-        return std::pair(from, to);
-    }
-
-    // The least distance at which the box is clear of every one of `obstacles`.
-    float Clear(const std::vector<Rect>& obstacles) const {
-        float along = 0;
-        for (int step = 0; step < kMostSteps; ++step) {
-            bool moved = false;
-            for (const Rect& obstacle : obstacles) {
-                const auto over = Over(obstacle);
-                if (over && over->first < along && along < over->second) {
-                    along = over->second;
-                    moved = true;
-                }
-            }
-            if (!moved) break;
-        }
-        return along;
-    }
+// The hand's own axes on the screen: up, toward the target, and across, a quarter turn clockwise from it.
+struct Axes {
+    Vec2 up, across;
 };
 
-Rect Grown(const Rect& rect, float margin) {
-    return Rect::Between(rect.min() - margin, rect.max() + margin);
+// The picture with its fingertip at `tip`, reaching back from it.
+Quad PictureAt(Vec2 tip, const Axes& axes, Vec2 size) {
+    const Vec2 side = axes.across * (size.x / 2), back = -axes.up * size.y;
+    return {tip - side, tip + side, tip + back + side, tip + back - side};
+}
+
+Rect BoundsOf(const Quad& quad) {
+    Vec2 min = quad[0], max = quad[0];
+    for (const Vec2& corner : quad) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    return Rect::Between(min, max);
+}
+
+std::pair<float, float> Project(const Quad& quad, Vec2 axis) {
+    float low = std::numeric_limits<float>::infinity(), high = -low;
+    for (const Vec2& corner : quad) {
+        low = std::min(low, glm::dot(corner, axis));
+        high = std::max(high, glm::dot(corner, axis));
+    }
+    return {low, high};
+}
+
+std::pair<float, float> Project(const Rect& rect, Vec2 axis) {
+    return Project(Quad{rect.min(), Vec2(rect.max().x, rect.y), rect.max(), Vec2(rect.x, rect.max().y)}, axis);
+}
+
+constexpr std::array<Vec2, 2> kUpright{Vec2(1, 0), Vec2(0, 1)};
+
+bool Apart(const Quad& picture, const Rect& rect, const Axes& axes) {
+    for (const Vec2& axis : {axes.up, axes.across, kUpright[0], kUpright[1]}) {
+        const auto [low, high] = Project(picture, axis);
+        const auto [rectLow, rectHigh] = Project(rect, axis);
+        if (high <= rectLow || low >= rectHigh) return true;
+    }
+    return false;
+}
+
+// How far the picture must draw back from `tip`, along its own axis, to lie apart from `rect`: the least distance at
+// which one of the axes parts them.
+float DrawBack(Vec2 tip, const Axes& axes, Vec2 size, const Rect& rect) {
+    constexpr float kNudge = 0.01f;
+    std::array<float, 9> distances{};
+    std::size_t count = 0;
+    distances[count++] = 0;
+    const Quad at = PictureAt(tip, axes, size);
+    for (const Vec2& axis : {axes.up, axes.across, kUpright[0], kUpright[1]}) {
+        const float toward = glm::dot(axes.up, axis);
+        if (std::abs(toward) < 1e-4f) continue;
+        const auto [low, high] = Project(at, axis);
+        const auto [rectLow, rectHigh] = Project(rect, axis);
+        // Drawing back by d moves the picture's projection by -d × toward.
+        const float distance = toward > 0 ? (high - rectLow) / toward : (rectHigh - low) / -toward;
+        if (distance > 0) distances[count++] = distance + kNudge;
+    }
+    std::sort(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Apart(PictureAt(tip - axes.up * distances[i], axes, size), rect, axes)) return distances[i];
+    }
+    // Along the hand's own axis the picture always comes apart at last.
+    float distance = distances[count - 1];
+    while (!Apart(PictureAt(tip - axes.up * distance, axes, size), rect, axes)) distance += size.y / 8;
+    return distance;
+}
+
+// Where a ray from `from`, inside `rect`, leaves it.
+Vec2 Exit(const Rect& rect, Vec2 from, Vec2 way) {
+    float along = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (way[axis] > 1e-6f) along = std::min(along, (rect.max()[axis] - from[axis]) / way[axis]);
+        if (way[axis] < -1e-6f) along = std::min(along, (rect.min()[axis] - from[axis]) / way[axis]);
+    }
+    return from + way * std::max(along, 0.0f);
+}
+
+// The least shift that brings `rect` into `field`.
+Vec2 IntoField(const Rect& rect, const Rect& field) {
+    return glm::max(field.min() - rect.min(), Vec2(0)) + glm::min(field.max() - rect.max(), Vec2(0));
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+    const Vec2 size = glm::min(a.max(), b.max()) - glm::max(a.min(), b.min());
+    return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+}
+
+// A plot teaches building it and a damaged building its repair, whether or not they can be paid for yet; an upgrade is
+// the lesson only once it can be pressed, for until then the hand shows where to walk.
+const Button* LessonButton(const BuildingController& building) {
+    const auto shows = [](const Handle<Button>& button) { return button->object().activeInScene(); };
+    if (shows(building.buildButton())) return building.buildButton().get();
+    if (shows(building.repairButton())) return building.repairButton().get();
+    const Handle<Button> upgrade = building.upgradeButton();
+    return shows(upgrade) && upgrade->interactable() ? upgrade.get() : nullptr;
 }
 
 }  // namespace
 
-// A button of a building is one of its offers, which the hand leaves all in sight, as they hang together.
-std::vector<Rect> OffersOf(SceneObject& target) {
-    std::vector<Rect> rects;
-    if (const auto rect = target.Get<UiRect>()) rects.push_back(rect->screenRect());
-    const Handle<BuildingController> building = target.GetInAncestors<BuildingController>();
-    SceneObject& offers = building ? building->object() : target;
-    for (const auto& button : offers.GetAllInTree<Button>(Search::ActiveOnly))
-        rects.push_back(button->object().Get<UiRect>()->screenRect());
-    for (const auto& cost : offers.GetAllInTree<CostController>(Search::ActiveOnly))
-        rects.push_back(cost->object().Get<UiRect>()->screenRect());
-    return rects;
-}
-
-void HandReach::OnWake() {
-    // Once the offers that it points at have been placed in this frame.
-    Ui::current().laidOut.Add(*this, [this] {
-        if (_hand && _hand->object().activeInScene()) Arrange();
-    });
-}
-
-void HandReach::Arrange() {
-    const float scale = object().scale().x;
-    std::vector<Rect> obstacles;
-    for (const Handle<TutorialHandController>& hand : _hands) {
-        const Handle<SceneObject> target = hand ? hand->target() : Handle<SceneObject>();
-        if (!target || !hand->object().activeInScene()) continue;
-        for (const Rect& rect : OffersOf(*target)) obstacles.push_back(Grown(rect, kMargin * scale));
+// Only a building that teaches a button leads the other floaters; where the hand only shows where to walk,
+// the building's offers give way to it like any others.
+const SceneObject* HandReach::lesson() const {
+    if (!_hand || !_hand->object().activeInScene() || !_hand->target()) return nullptr;
+    const SceneObject& target = *_hand->target();
+    if (const Handle<BuildingController> building = target.Get<BuildingController>()) {
+        const Button* button = LessonButton(*building);
+        return button ? button->object().parent().get() : nullptr;
     }
-    if (const std::optional<Rect> hero = HeroOnScreen()) obstacles.push_back(Grown(*hero, kMargin * scale));
+    return &target;
+}
 
-    // The picture's box with the whole of the bob, which runs along the hand's own axis.
-    const Vec2 up(object().up());
-    const Vec2 size = _picture->size() * scale;
-    const float span = size.y + _bob * scale;
-    const Vec2 half =
-        0.5f * Vec2(std::abs(up.y) * size.x + std::abs(up.x) * span, std::abs(up.x) * size.x + std::abs(up.y) * span);
-    const Vec2 tip(object().position());
-    const Track nearSide{tip + up * ((_bob * scale - size.y) / 2), -up, half};
-    const Track farSide{tip + up * ((_bob * scale + size.y) / 2), up, half};
+// A building teaches the button that it offers now, with its price.
+std::optional<HandReach::Lesson> HandReach::LessonOf(const SceneObject& target) {
+    const Floater* floater = Ui::current().floating().FloaterOf(target);
+    if (!floater) {
+        const Handle<UiRect> rect = target.Get<UiRect>();
+        return rect ? std::optional(Lesson{.within = &target, .rect = rect->screenRect()}) : std::nullopt;
+    }
+    if (floater->outcome() != FloaterPlace::Outcome::Shown) return std::nullopt;
+    const SceneObject* within = &target;
+    if (const Handle<BuildingController> building = target.Get<BuildingController>()) {
+        const Button* button = LessonButton(*building);
+        if (!button) return std::nullopt;
+        within = button->object().parent().get();
+    }
+    const std::optional<Rect> rect = floater->PartsWithin(*within);
+    return rect ? std::optional(Lesson{floater, within, *rect}) : std::nullopt;
+}
 
-    const float nearDistance = nearSide.Clear(obstacles), farDistance = farSide.Clear(obstacles);
-    const Rect screen = Screen::current().bounds();
-    // Where the near side is blocked, as by the hero in the middle of the screen, the far side may run off the screen's
-    // edge, as long as the half that points stays on it.
-    const bool far = farDistance < nearDistance && screen.Contains(farSide.At(farDistance).center());
-    _picture->setAnchoredPosition(Vec2(0, far ? farDistance : -nearDistance) / scale);
-    _picture->object().setLocalRotation(far ? Roll(180) : kNoRotation);
+void HandReach::Arrange(const ClearList& list) {
+    const Handle<SceneObject> target = _hand->target();
+    if (!target) return;
+    const float scale = object().scale().x;
+    const Axes axes{glm::normalize(Vec2(object().up())), glm::normalize(Vec2(object().right()))};
+    const Vec2 size = _picture->size() * scale, point(object().position());
+    // The part that bobs rests at the hand's own point, and rises toward the target.
+    const auto place = [&](Vec2 tip) {
+        // Slid along the border, or in from the edge, where it would be cut.
+        const float bob = _bob * scale;
+        const Rect swept =
+            BoundsOf(PictureAt(tip, axes, size)).Joined(BoundsOf(PictureAt(tip - axes.up * bob, axes, size)));
+        tip += IntoField(swept, list.field().Grown(-kMargin * scale));
+        const Vec2 offset = tip - point;
+        _picture->setAnchoredPosition(Vec2(glm::dot(offset, axes.across), glm::dot(offset, axes.up)) / scale -
+                                      Vec2(0, _bob));
+    };
+    if (!_hand->onTarget()) return place(point);
+
+    const std::optional<Lesson> lesson = LessonOf(*target);
+    const Rect avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(kMargin * scale);
+    // The building's other offers, which share the lesson's floater and so do not give way to the hand.
+    const std::vector<Rect> beside =
+        lesson && lesson->floater ? lesson->floater->PartsOutside(*lesson->within) : std::vector<Rect>();
+    const float across = (std::abs(axes.across.x) * avoid.width + std::abs(axes.across.y) * avoid.height) / 2;
+
+    float bestCost = std::numeric_limits<float>::infinity();
+    Vec2 bestTip = point;
+    for (const float fraction : kAcross) {
+        Vec2 tip = Exit(avoid, avoid.center() + axes.across * (fraction * across), -axes.up);
+        tip -= axes.up * DrawBack(tip, axes, size, avoid);
+        const Rect swept = BoundsOf(PictureAt(tip, axes, size))
+                               .Joined(BoundsOf(PictureAt(tip - axes.up * (_bob * scale), axes, size)));
+        // The nearer the fingertip comes to the lesson, the better, all else being equal.
+        const float shortBy = glm::length(glm::max(glm::max(avoid.min() - tip, tip - avoid.max()), Vec2(0))) / scale;
+        float cost = shortBy * kShortCost + (list.field().Holds(swept) ? 0 : kOffScreenCost);
+        for (const ClearList::Entry& entry : list.entries()) {
+            const float area = std::max(entry.rect.width * entry.rect.height, 1.0f);
+            // He may lie partly beneath a hand that points at something near him.
+            if (entry.kind == ClearKind::Subject)
+                cost += kHeroCost * std::max(0.0f, OverlapArea(swept, entry.rect) / area - kHeroShare);
+            const bool own = lesson && lesson->floater && entry.owner == &lesson->floater->object();
+            if (entry.kind == ClearKind::Lesson && !own) cost += kOfferCost * OverlapArea(swept, entry.rect) / area;
+        }
+        for (const Rect& offer : beside)
+            cost += kOfferCost * OverlapArea(swept, offer) / std::max(offer.width * offer.height, 1.0f);
+        if (cost < bestCost) {
+            bestCost = cost;
+            bestTip = tip;
+        }
+    }
+    place(bestTip);
 }
 
 }  // namespace content

@@ -1,13 +1,15 @@
-// Lays the tutorial's hand out around what it points at. The hand itself stands on its target and turns away from the
-// middle of the screen; its picture stops short of every button and price that the tutorial's hands point at, and of
-// the hero, over the whole of its bob. It lies on the near side of the target, toward the middle of the screen, unless
-// the far side is closer and on the screen.
+// Lays the tutorial's hand out around its lesson. The hand itself stands on its target and turns from the middle of the
+// screen toward it; its picture, which points along the hand, rests on the side of the lesson that faces the middle,
+// its fingertip touching the lesson's edge at the near end of the bob, so that it never lies over the button or the
+// price that it teaches. The lesson is what the player should press: the build or repair button that the target
+// building shows, or its upgrade once that can be pressed, with its price, or the widget pointed at; else the target's
+// own point. A hand on the border,
+// for a target beyond the screen, has its fingertip on the border.
 #pragma once
 
-#include <vector>
-
 #include "content/Prelude.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/Arranger.h"
+#include "engine/ui/Floater.h"
 #include "engine/ui/UiRect.h"
 #include "game/controllers/tutorial/TutorialHandController.h"
 
@@ -19,20 +21,23 @@ struct HandReachFields {
     Handle<UiRect> _picture{};
     // How far the part that bobs rises, in canvas units.
     float _bob = 0;
-    // Whose targets the picture keeps clear of, its own hand among them.
-    std::vector<Handle<TutorialHandController>> _hands;
 };
 
-class HandReach : public Component, private HandReachFields {
+class HandReach : public Arranger, private HandReachFields {
 public:
-    explicit HandReach(HandReachFields fields) : HandReachFields(std::move(fields)) {}
+    explicit HandReach(HandReachFields fields) : Arranger(ClearKind::Pointer), HandReachFields(std::move(fields)) {}
 
-private:
-    void OnWake() override;
-    void Arrange();
+    const SceneObject* lesson() const override;
+    void Arrange(const ClearList& list) override;
+
+    // What the hand teaches: the part of a floater, or a widget; none for a point.
+    struct Lesson {
+        const Floater* floater = nullptr;
+        const SceneObject* within = nullptr;
+        // In pixels, as it lies on the screen now.
+        Rect rect;
+    };
+    static std::optional<Lesson> LessonOf(const SceneObject& target);
 };
-
-// In pixels: what an element that the tutorial points at covers, with the buttons and prices that hang on it.
-std::vector<Rect> OffersOf(SceneObject& target);
 
 }  // namespace content

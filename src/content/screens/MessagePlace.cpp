@@ -1,52 +1,62 @@
 #include "content/screens/MessagePlace.h"
 
-#include <optional>
-
-#include "content/screens/HandReach.h"
-#include "content/screens/battle/HeroOnScreen.h"
-#include "engine/scene/Scene.h"
-#include "game/controllers/battle/BuildingController.h"
+#include <array>
 
 namespace content {
 namespace {
 
+// In canvas units, between the panel and the widgets that it rests beside.
+constexpr float kGap = 16;
 constexpr float kHeroCost = 100;
 constexpr float kLessonCost = 10;
 constexpr float kOfferCost = 1;
 
-}  // namespace
-
-void MessagePlace::Take(std::size_t place) {
-    _place = place;
-    object().Get<UiRect>()->setPlacement(_places[place]);
-}
-
-float MessagePlace::CostAt(std::size_t place) {
-    const std::size_t was = _place;
-    Take(place);
-    const Vec2 toRest = (_rest - _panel->anchoredPosition()) * _panel->object().scale().x;
-    Rect panel = _panel->screenRect();
-    panel.x += toRest.x;
-    panel.y += toRest.y;
-    Take(was);
-
+float CostAt(const Rect& panel, const ClearList& list) {
     float cost = 0;
-    if (const std::optional<Rect> hero = HeroOnScreen(); hero && hero->Overlaps(panel)) cost += kHeroCost;
-    for (const Handle<TutorialHandController>& hand : _hands) {
-        const Handle<SceneObject> target = hand->target();
-        if (!target || !hand->object().activeInScene()) continue;
-        for (const Rect& rect : OffersOf(*target)) cost += rect.Overlaps(panel) ? kLessonCost : 0;
+    for (const ClearList::Entry& entry : list.entries()) {
+        if (entry.kind == ClearKind::Subject && entry.rect.Overlaps(panel)) cost += kHeroCost;
     }
-    for (const Handle<BuildingController>& building : Scene::current().FindAll<BuildingController>()) {
-        for (const Rect& rect : OffersOf(building->object())) cost += rect.Overlaps(panel) ? kOfferCost : 0;
-    }
+    for (const Rect& lesson : list.pendingLessons()) cost += lesson.Overlaps(panel) ? kLessonCost : 0;
+    for (const Rect& offer : list.pending()) cost += offer.Overlaps(panel) ? kOfferCost : 0;
     return cost;
 }
 
-void MessagePlace::Choose(bool afresh) {
-    const std::size_t other = 1 - _place;
-    const float here = CostAt(_place), there = CostAt(other);
-    if (there < here || (afresh && there == here && other == 0)) Take(other);
+}  // namespace
+
+Rect MessagePlace::resting() const {
+    const float scale = _panel->object().scale().x;
+    return _panel->screenRect().Moved((_rest - _panel->anchoredPosition()) * scale);
+}
+
+void MessagePlace::Raise(float pixels) {
+    _raised = pixels;
+    const float units = pixels / object().scale().x;
+    object().Get<UiRect>()->setPlacement(Inset(0, units, 0, -units));
+}
+
+void MessagePlace::Arrange(const ClearList& list) {
+    const float gap = kGap * object().scale().x;
+    const ClearKinds display{ClearKind::Display, ClearKind::Control};
+    const Rect low = resting().Moved(Vec2(0, -_raised));
+    const float height = list.field().height;
+
+    // Up from the bottom past what stands there, and down from the top past the panels there.
+    std::array<float, 2> places{list.ClearAlong(low, Vec2(0, 1), display, gap, height).value_or(0), 0};
+    const float toTop = list.field().max().y - gap - low.max().y;
+    places[1] = toTop - list.ClearAlong(low.Moved(Vec2(0, toTop)), Vec2(0, -1), display, gap, height).value_or(0);
+
+    const std::array<float, 2> costs{CostAt(low.Moved(Vec2(0, places[0])), list),
+                                     CostAt(low.Moved(Vec2(0, places[1])), list)};
+    const std::size_t current = std::abs(_raised - places[1]) < std::abs(_raised - places[0]) ? 1 : 0;
+    std::size_t chosen = _afresh ? (costs[1] < costs[0] ? 1 : 0) : current;
+    if (costs[1 - chosen] < costs[chosen]) chosen = 1 - chosen;
+    _afresh = false;
+    if (places[chosen] != _raised) Raise(places[chosen]);
+}
+
+std::optional<Rect> MessageClearance::area() const {
+    if (!activeAndEnabled() || !_place) return std::nullopt;
+    return _place->resting();
 }
 
 }  // namespace content

@@ -1,42 +1,50 @@
-// Rests the tutorial's message panel in whichever of its places covers least of the battle: above all neither the hero
-// nor what the hands point at, and then as few of the buildings' buttons and prices as it can. It keeps its place
-// while that is no worse than the other, so that it moves only when the hero has walked where it lies.
+// Rests the tutorial's message panel at the bottom of the screen or beneath the display's widgets at the top, above or
+// below whatever of the display stands there, and in whichever of the two covers least of the battle: above all not the
+// hero, then not what the hands point at, and then as few of the buildings' offers as it can; these then keep clear of
+// it. It keeps
+// its place while that is no worse than the other, so that it moves only when the hero has walked where it lies.
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "content/Prelude.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/Placement.h"
+#include "engine/ui/Arranger.h"
+#include "engine/ui/KeepClear.h"
 #include "engine/ui/UiRect.h"
-#include "game/controllers/tutorial/TutorialHandController.h"
 
 namespace content {
 
 struct MessagePlaceFields {
-    // Of the panel's parent, the first being where it was laid out.
-    std::array<Placement, 2> _places{};
     Handle<UiRect> _panel{};
     // The panel's anchored position at rest, where it slides to.
     Vec2 _rest{0};
-    std::vector<Handle<TutorialHandController>> _hands;
 };
 
-class MessagePlace : public Component, private MessagePlaceFields {
+// Lies on the panel's parent, which covers the safe area and is raised or lowered as a whole.
+class MessagePlace : public Arranger, private MessagePlaceFields {
 public:
-    explicit MessagePlace(MessagePlaceFields fields) : MessagePlaceFields(std::move(fields)) {}
+    explicit MessagePlace(MessagePlaceFields fields)
+        : Arranger(ClearKind::Panel), MessagePlaceFields(std::move(fields)) {}
+
+    void Arrange(const ClearList& list) override;
+    // In pixels: where the panel lies once it has slid in.
+    Rect resting() const;
 
 private:
-    void OnActivate() override { Choose(true); }
-    void OnFrame() override { Choose(false); }
+    void OnActivate() override { _afresh = true; }
+    void Raise(float pixels);
 
-    void Choose(bool afresh);
-    // How much the panel would cover, resting in that place.
-    float CostAt(std::size_t place);
-    void Take(std::size_t place);
+    float _raised = 0;  // In pixels.
+    bool _afresh = true;
+};
 
-    std::size_t _place = 0;
+// Keeps clear where the panel comes to rest, from the moment it begins to slide in.
+class MessageClearance : public KeepClear {
+public:
+    explicit MessageClearance(MessagePlace& place) : KeepClear(ClearKind::Panel), _place(place) {}
+
+    std::optional<Rect> area() const override;
+
+private:
+    Handle<MessagePlace> _place;
 };
 
 }  // namespace content

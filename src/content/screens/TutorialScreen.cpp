@@ -3,6 +3,7 @@
 #include "content/kit/PopUp.h"
 #include "content/screens/HandReach.h"
 #include "content/screens/MessagePlace.h"
+#include "engine/ui/Arranger.h"
 #include "engine/ui/KeepClear.h"
 #include "game/controllers/tutorial/TutorialHandController.h"
 #include "game/controllers/tutorial/TutorialJoystickController.h"
@@ -14,64 +15,71 @@ namespace {
 
 using namespace kit;
 
-// Other offers keep clear of a hand, over its whole bob, but the one that it points at stays where the hand has found
-// it.
+// Over the whole of its bob, from the picture's lowest to its highest, along the hand's own up.
 class HandClearance : public KeepClear {
 public:
-    HandClearance(TutorialHandController& hand, UiRect& bob, float amplitude)
-        : _hand(hand), _bob(bob), _amplitude(amplitude) {}
+    HandClearance(UiRect& bob, float amplitude) : KeepClear(ClearKind::Pointer), _bob(bob), _amplitude(amplitude) {}
 
     std::optional<Rect> area() const override {
         const std::optional<Rect> now = KeepClear::area();
         if (!now || !_bob) return now;
-        // From the bob's lowest to its highest, along the hand's own up.
         const Vec2 up = Vec2(_bob->object().up()) * _bob->object().scale().y;
         const Vec2 low = -up * _bob->anchoredPosition().y, high = up * (_amplitude - _bob->anchoredPosition().y);
         return Rect::Between(now->min() + glm::min(low, high), now->max() + glm::max(low, high));
     }
 
-    bool Spares(const SceneObject& floater) const override {
-        const Handle<SceneObject> target = _hand ? _hand->target() : nullptr;
-        return target && (floater.IsWithin(*target) || target->IsWithin(floater));
-    }
-
 private:
-    Handle<TutorialHandController> _hand;
     Handle<UiRect> _bob;
     float _amplitude;
 };
 
+// The hint of how to steer stands below the middle of the screen, where the stick is used, but keeps off the hero: on a
+// low screen it stands beneath him.
+class HintPlace : public Arranger {
+public:
+    explicit HintPlace(Placement designed) : Arranger(ClearKind::Panel), _designed(designed) {}
+
+    void Arrange(const ClearList& list) override {
+        UiRect& hint = *object().Get<UiRect>();
+        const float scale = object().scale().x, gap = kGap * scale;
+        const Rect designed = hint.screenRect().Moved(Vec2(0, _lowered));
+        const ClearKinds hero{ClearKind::Subject};
+        float lowered = 0;
+        if (const std::optional<float> down =
+                list.ClearAlong(designed, Vec2(0, -1), hero, gap, designed.y - list.field().y))
+            lowered = *down;
+        else if (const std::optional<float> up = list.ClearAlong(designed, Vec2(0, 1), hero, gap, list.field().height))
+            lowered = -*up;
+        if (lowered == _lowered) return;
+        _lowered = lowered;
+        Placement place = _designed;
+        place.position.y -= lowered / scale;
+        hint.setPlacement(place);
+    }
+
+private:
+    static constexpr float kGap = 24;
+    Placement _designed;
+    float _lowered = 0;  // In pixels.
+};
+
 constexpr Vec2 kHandSize{150};
-constexpr Vec2 kPointingHandSize{120};
+constexpr Vec2 kPointingHandSize{104};
 constexpr float kHandBob = 30;
 
 constexpr Vec2 kMessageSize{836, 200};
 // From the bottom of the panel's parent to the panel's middle.
 constexpr Vec2 kMessageRest{0, 195};
-// Beside the banner's button.
-constexpr float kMessageBeside = 200;
-// From the top of the screen to just beneath the count of units, the lowest of the panels there, so that on a wide
-// screen the message stays clear of the hero.
-constexpr float kMessageBelowPanels = 212;
 
-// It rises from the bottom edge, above the arrows that announce enemies, or else from beneath the panels at the top.
-TutorialPopUpController& AddMessage(SceneObject& parent, std::span<const Handle<TutorialHandController>> hands) {
-    const Placement low = Inset(0, 0, kMessageBeside, 0);
-    const Placement high{
-        .anchorMin = Vec2(0, 1),
-        .anchorMax = Vec2(1, 1),
-        .pivot = Anchor::Bottom,
-        .position = Vec2(-kMessageBeside / 2, -kMessageBelowPanels - kMessageRest.y - kMessageSize.y / 2),
-        .size = Vec2(-kMessageBeside, 0)};
-    SceneObject& popUp = AddArea(parent, "TutorialMessage", low, false);
+// It rises from the bottom edge, above the widgets of the display that stand there, or else from beneath those at the
+// top.
+TutorialPopUpController& AddMessage(SceneObject& parent) {
+    SceneObject& popUp = AddArea(parent, "TutorialMessage", kWholeParent, false);
     // Beneath the hands.
     popUp.SetSiblingIndex(0);
     SceneObject& panel = AddPanel(popUp, "Panel", At(Anchor::Bottom, kMessageRest, kMessageSize));
-    panel.Add<KeepClear>();
-    popUp.Add<MessagePlace>(MessagePlaceFields{._places = {low, high},
-                                               ._panel = panel.Get<UiRect>(),
-                                               ._rest = kMessageRest,
-                                               ._hands = {hands.begin(), hands.end()}});
+    auto& place = popUp.Add<MessagePlace>(MessagePlaceFields{._panel = panel.Get<UiRect>(), ._rest = kMessageRest});
+    panel.Add<MessageClearance>(place);
     AddOutlinedBox(panel, "Medallion", At(Anchor::Left, {88, 6}, Vec2(128)), kNavigate.face, Shape::kRound);
     AddIcon(panel, "general", At(Anchor::Left, {88, 8}, Vec2(94)));
     return popUp.Add<TutorialPopUpController>(TutorialPopUpControllerFields{
@@ -84,27 +92,21 @@ TutorialPopUpController& AddMessage(SceneObject& parent, std::span<const Handle<
 
 TutorialHandController& AddHand(SceneObject& parent, std::string name) {
     SceneObject& hand = AddArea(parent, std::move(name), At(Vec2(0), Vec2(0)), false);
+    // At the hand's own point when it rests: the hand's picture is laid out from there.
     SceneObject& bob = AddArea(hand, "Bob", At(Vec2(0), Vec2(0)));
     const Image& picture = AddIcon(bob, "hand", At(Vec2(0), kPointingHandSize).PivotedAt(Anchor::Top));
     auto& controller = hand.Add<TutorialHandController>(
         TutorialHandControllerFields{._handRoot = bob.Get<UiRect>(), ._amplitude = kHandBob, ._duration = 0.45f});
-    picture.object().Add<HandClearance>(controller, *bob.Get<UiRect>(), kHandBob);
+    picture.object().Add<HandClearance>(*bob.Get<UiRect>(), kHandBob);
+    hand.Add<HandReach>(HandReachFields{._hand = controller, ._picture = picture.uiRect(), ._bob = kHandBob});
     return controller;
 }
 
-// Each hand's picture keeps clear of what either of them points at.
-void KeepHandsClear(std::span<const Handle<TutorialHandController>> hands) {
-    for (const Handle<TutorialHandController>& hand : hands) {
-        SceneObject& picture = *hand->object().Find("Bob")->Find("hand");
-        hand->object().Add<HandReach>(HandReachFields{._hand = hand,
-                                                      ._picture = picture.Get<UiRect>(),
-                                                      ._bob = kHandBob,
-                                                      ._hands = {hands.begin(), hands.end()}});
-    }
-}
-
 TutorialJoystickController& AddJoystickHint(SceneObject& parent) {
-    SceneObject& hint = AddArea(parent, "TutorialJoystick", At(Anchor::Bottom, {0, 440}, Vec2(300)), false);
+    const Placement place = At(Anchor::Bottom, {0, 440}, Vec2(300));
+    SceneObject& hint = AddArea(parent, "TutorialJoystick", place, false);
+    hint.Add<HintPlace>(place);
+    hint.Add<KeepClear>(ClearKind::Panel);
     AddBox(hint, "Base", kWholeParent, kInk.WithAlpha(0.3f))
         .setShape({.radius = Shape::kRound, .outline = 8, .outlineColor = kWhite});
     const Image& knob = AddOutlinedBox(hint, "Knob", At({0, 90}, Vec2(130)), kWhite, Shape::kRound);
@@ -120,10 +122,9 @@ void AddTutorial(SceneObject& bootRoot, const Catalog& catalog) {
     SceneObject& screen = AddSafeArea(AddCanvas(manager, "TutorialCanvas", Layer::Tutorial));
     const std::array<Handle<TutorialHandController>, 2> hands{AddHand(screen, "TutorialHand0"),
                                                               AddHand(screen, "TutorialHand1")};
-    const TutorialManagerFields widgets{._tutorialPopUpController = AddMessage(screen, hands),
+    const TutorialManagerFields widgets{._tutorialPopUpController = AddMessage(screen),
                                         ._tutorialHandControllers = hands,
                                         ._tutorialJoystickController = AddJoystickHint(screen)};
-    KeepHandsClear(widgets._tutorialHandControllers);
     manager.Add<TutorialManager>(widgets, catalog.tutorial);
 }
 

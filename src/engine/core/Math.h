@@ -135,6 +135,13 @@ struct Rect {
     bool Overlaps(const Rect& other) const {
         return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
     }
+    // Whether `inner` lies wholly within, its border on this one's included.
+    bool Holds(const Rect& inner) const { return Contains(inner.min()) && Contains(inner.max()); }
+    Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
+    // Larger by `by` on every side; smaller for a negative one.
+    Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    // The least rectangle that holds both.
+    Rect Joined(const Rect& other) const { return Between(glm::min(min(), other.min()), glm::max(max(), other.max())); }
     bool operator==(const Rect&) const = default;
 };
 

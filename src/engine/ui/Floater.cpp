@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-Rect Union(const Rect& a, const Rect& b) {
-    return Rect::Between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
-}
-
 // A control is taken at its resting size: its own scale only springs when it is pressed or shrinks as it goes.
 Rect RestingRect(const UiRect& part, bool control) {
     const SceneObject& object = part.object();
@@ -44,18 +40,59 @@ std::optional<Rect> Floater::wanted() const {
     return Rect{min.x, min.y, _extent->width * scale, _extent->height * scale};
 }
 
+std::span<const Vec2> Floater::buttons() const {
+    if (!_measured) Measure();
+    const float scale = PixelsPerUnit();
+    _buttons.clear();
+    for (const Vec2& offset : _buttonOffsets) _buttons.push_back(anchor() + offset * scale);
+    return _buttons;
+}
+
+std::optional<Rect> Floater::PartsWithin(const SceneObject& within) const {
+    std::optional<Rect> extent;
+    for (const Part& part : _parts) {
+        if (!part.rect || !part.rect->object().activeInScene() || !part.rect->object().IsWithin(within)) continue;
+        const Rect rect = RestingRect(*part.rect, static_cast<bool>(part.control));
+        extent = extent ? extent->Joined(rect) : rect;
+    }
+    return extent;
+}
+
+std::vector<Vec2> Floater::ButtonsWithin(const SceneObject& within) const {
+    std::vector<Vec2> centres;
+    for (const Part& part : _parts) {
+        if (!part.control || !part.rect || !part.rect->object().activeInScene() ||
+            !part.rect->object().IsWithin(within))
+            continue;
+        centres.push_back(RestingRect(*part.rect, true).center() - _shift);
+    }
+    return centres;
+}
+
+std::vector<Rect> Floater::PartsOutside(const SceneObject& outside) const {
+    std::vector<Rect> rects;
+    for (const Part& part : _parts) {
+        if (!part.rect || !part.rect->object().activeInScene() || part.rect->object().IsWithin(outside)) continue;
+        rects.push_back(RestingRect(*part.rect, static_cast<bool>(part.control)));
+    }
+    return rects;
+}
+
 void Floater::Measure() const {
     _measured = true;
     _extent.reset();
+    _buttonOffsets.clear();
+    const float scale = PixelsPerUnit();
+    // From where it stands now, moved or not.
+    const Vec2 from(object().position());
     for (const Part& part : _parts) {
         if (!part.rect || !part.rect->object().activeInScene()) continue;
         const Rect rect = RestingRect(*part.rect, static_cast<bool>(part.control));
-        _extent = _extent ? Union(*_extent, rect) : rect;
+        _extent = _extent ? _extent->Joined(rect) : rect;
+        if (part.control) _buttonOffsets.push_back((rect.center() - from) / scale);
     }
     if (!_extent) return;
-    const float scale = PixelsPerUnit();
-    // From where it stands now, moved or not.
-    const Vec2 min = (_extent->min() - Vec2(object().position())) / scale;
+    const Vec2 min = (_extent->min() - from) / scale;
     _extent = Rect{min.x, min.y, _extent->width / scale, _extent->height / scale};
 }
 

@@ -1,10 +1,11 @@
 // A few widgets that hover beside something in the world, such as the buttons and prices over a building, and that
-// `FloatingLayout` moves as one: off the widgets that must stay clear, off other floaters and onto the screen, or else
-// out of sight altogether. Its anchor is the widget that it follows, which may lie on another canvas; the floater is
-// moved from there.
+// `FloatingLayout` moves as one: off what must stay clear, off other floaters and onto the screen, never far from what
+// it belongs to, or else out of sight altogether. What it covers is the union of its parts, as they show. Its anchor is
+// the widget that it follows, which may lie on another canvas; the floater is moved from there.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -27,6 +28,14 @@ public:
 
     // In screen pixels, where its active parts lie before it is moved; none while none is active.
     std::optional<Rect> wanted() const;
+    // In screen pixels, the centres of its active controls before it is moved.
+    std::span<const Vec2> buttons() const;
+    // In screen pixels, where those of its active parts that lie within `object` are now; none if none are.
+    std::optional<Rect> PartsWithin(const SceneObject& object) const;
+    // In screen pixels, the centres of those of its active controls that lie within `object`, before it is moved.
+    std::vector<Vec2> ButtonsWithin(const SceneObject& object) const;
+    // In screen pixels, where each of its active parts that lie outside `object` is now.
+    std::vector<Rect> PartsOutside(const SceneObject& object) const;
     // Whether a finger is on one of its controls, which then stays under it until it lets go.
     bool touched() const;
     // The screen point that it belongs to.
@@ -36,8 +45,8 @@ public:
     void MoveTo(Vec2 shift);
     void SetShown(bool shown);
     // Why it shows or not, as last placed.
-    FloatPlace::Outcome outcome() const { return _outcome; }
-    void setOutcome(FloatPlace::Outcome outcome) { _outcome = outcome; }
+    FloaterPlace::Outcome outcome() const { return _outcome; }
+    void setOutcome(FloaterPlace::Outcome outcome) { _outcome = outcome; }
 
 protected:
     void OnAttach() override;
@@ -59,7 +68,9 @@ private:
     mutable bool _measured = false;
     Handle<CanvasGroup> _fade;
     Vec2 _shift{0};  // In pixels.
-    FloatPlace::Outcome _outcome = FloatPlace::Outcome::Shown;
+    // Those of its controls, in its parent's units about its unmoved place, and in pixels as last asked for.
+    mutable std::vector<Vec2> _buttonOffsets, _buttons;
+    FloaterPlace::Outcome _outcome = FloaterPlace::Outcome::Shown;
 };
 
 }  // namespace engine

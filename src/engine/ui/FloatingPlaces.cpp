@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
 
-// Enough for a float to find its way past a handful of neighbours; beyond that it is hidden rather than sent far.
-constexpr int kMostTries = 256;
-
-Rect Moved(const Rect& rect, Vec2 shift) {
-    return {rect.x + shift.x, rect.y + shift.y, rect.width, rect.height};
-}
-
-Rect Grown(const Rect& rect, float by) {
-    return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
-}
+// Enough for a floater to find its way past a handful of neighbours; beyond that it is hidden rather than sent far.
+constexpr int kMostTries = 128;
 
 // The least shift that brings `rect` wholly into `field`, or none along an axis where it cannot fit.
 Vec2 IntoField(const Rect& rect, const Rect& field) {
@@ -27,116 +20,138 @@ Vec2 IntoField(const Rect& rect, const Rect& field) {
     return shift;
 }
 
-bool Inside(const Rect& rect, const Rect& field) {
-    return field.Contains(rect.min()) && field.Contains(rect.max());
+// The middle half of it each way.
+Rect Middle(const Rect& rect) {
+    return Rect::Between(rect.center() - rect.size() / 4.0f, rect.center() + rect.size() / 4.0f);
 }
 
-// What a float must keep clear of: the areas but one that spares it, and the floats placed before it.
-struct Blockers {
-    std::span<const ClearArea> areas;
-    const std::vector<Rect>& placed;
-    int index;
-    float gap;
+// What a floater must keep to: the field, the list and its own anchor.
+struct Bounds {
+    const FloaterRequest& request;
+    const FloaterRules& rules;
+    const ClearList& list;
+    // Whether those that yield are kept off wholly, or only their middle is, or not even that.
+    bool wholly = true;
+    bool middles = true;
 
-    // All that the rectangle overlaps, grown by the gap, as one: a row of arrows is stepped past in one step.
+    // All in the list that the rectangle overlaps, grown by the gap, as one: a row of arrows is stepped past at once.
     std::optional<Rect> Meets(const Rect& rect) const {
         std::optional<Rect> met;
-        const auto meet = [&](const Rect& blocker) {
-            const Rect grown = Grown(blocker, gap);
-            if (!grown.Overlaps(rect)) return;
-            met = met ? Rect::Between(glm::min(met->min(), grown.min()), glm::max(met->max(), grown.max())) : grown;
-        };
-        for (const ClearArea& area : areas) {
-            if (area.spares != index) meet(area.rect);
+        for (const ClearList::Entry& entry : list.entries()) {
+            const bool whole = wholly || !entry.yields;
+            if (!whole && !middles) continue;
+            const Rect grown = whole ? entry.rect.Grown(rules.gap) : Middle(entry.rect);
+            if (grown.Overlaps(rect)) met = met ? met->Joined(grown) : grown;
         }
-        for (const Rect& other : placed) meet(other);
         return met;
+    }
+
+    // Within reach of where it would stand whole, and each button still nearer its own anchor than any other.
+    bool AtHome(Vec2 shift) const {
+        if (SqrLength(shift - IntoField(request.wanted, list.field())) > rules.reach * rules.reach) return false;
+        for (const Vec2& button : request.buttons) {
+            const float own = SqrLength(button + shift - request.anchor);
+            for (const Vec2& other : rules.anchors) {
+                if (other != request.anchor && SqrLength(button + shift - other) < own) return false;
+            }
+        }
+        return true;
+    }
+
+    bool Free(Vec2 shift) const {
+        const Rect at = request.wanted.Moved(shift);
+        return list.field().Holds(at) && AtHome(shift) && !Meets(at);
     }
 };
 
 // Best first: the nearest free place among those reached by stepping past one blocker at a time.
 class Search {
 public:
-    Search(const FloatRequest& request, const Blockers& blockers, const Rect& field)
-        : _request(request), _blockers(blockers), _field(field) {}
+    explicit Search(const Bounds& bounds)
+        : _bounds(bounds), _into(IntoField(bounds.request.wanted, bounds.list.field())) {
+        _open.clear();
+        _seen.clear();
+    }
 
     std::optional<Vec2> Run() {
-        Consider(IntoField(_request.wanted, _field));
+        const Rect& wanted = _bounds.request.wanted;
+        Consider(IntoField(wanted, _bounds.list.field()));
         for (int tries = 0; tries < kMostTries && !_open.empty(); ++tries) {
             const auto nearest = std::ranges::min_element(_open, {}, [](Vec2 shift) { return SqrLength(shift); });
             const Vec2 shift = *nearest;
             _open.erase(nearest);
-            const Rect at = Moved(_request.wanted, shift);
-            const std::optional<Rect> blocker = _blockers.Meets(at);
-            if (!blocker) return shift;
-            StepPast(shift, at, *blocker);
+            const Rect at = wanted.Moved(shift);
+            const std::optional<Rect> blocker = _bounds.Meets(at);
+            if (!blocker) {
+                if (_bounds.AtHome(shift)) return shift;
+                continue;
+            }
+            Consider(shift + Vec2(blocker->min().x - at.max().x, 0));
+            Consider(shift + Vec2(blocker->max().x - at.min().x, 0));
+            Consider(shift + Vec2(0, blocker->min().y - at.max().y));
+            Consider(shift + Vec2(0, blocker->max().y - at.min().y));
         }
         return std::nullopt;
     }
 
 private:
-    void StepPast(Vec2 shift, const Rect& at, const Rect& blocker) {
-        Consider(shift + Vec2(blocker.min().x - at.max().x, 0));
-        Consider(shift + Vec2(blocker.max().x - at.min().x, 0));
-        Consider(shift + Vec2(0, blocker.min().y - at.max().y));
-        Consider(shift + Vec2(0, blocker.max().y - at.min().y));
-    }
-
-    // A step that leaves the field is taken back into it, where it may meet another blocker to step past.
+    // A step that leaves the field is taken back into it, where it may meet another blocker to step past. One beyond
+    // reach leads nowhere nearer.
     void Consider(Vec2 shift) {
-        shift += IntoField(Moved(_request.wanted, shift), _field);
-        if (!Inside(Moved(_request.wanted, shift), _field)) return;
+        const Rect& field = _bounds.list.field();
+        shift += IntoField(_bounds.request.wanted.Moved(shift), field);
+        if (!field.Holds(_bounds.request.wanted.Moved(shift))) return;
+        if (SqrLength(shift - _into) > _bounds.rules.reach * _bounds.rules.reach) return;
         if (std::ranges::find(_seen, shift) != _seen.end()) return;
         _seen.push_back(shift);
         _open.push_back(shift);
     }
 
-    const FloatRequest& _request;
-    const Blockers& _blockers;
-    const Rect& _field;
-    std::vector<Vec2> _open, _seen;
+    const Bounds& _bounds;
+    Vec2 _into;
+    // Kept from one search to the next, to spare allocations.
+    static thread_local std::vector<Vec2> _open, _seen;
 };
 
-FloatPlace::Outcome Reach(const FloatRequest& request, std::span<const ClearArea> areas, const Rect& field) {
-    if (!field.Contains(request.anchor)) return FloatPlace::Outcome::BeyondTheEdge;
-    const bool covered = std::ranges::any_of(
-        areas, [&](const ClearArea& area) { return area.hidesWhatIsUnder && area.rect.Contains(request.anchor); });
-    return covered ? FloatPlace::Outcome::UnderCover : FloatPlace::Outcome::Shown;
+thread_local std::vector<Vec2> Search::_open, Search::_seen;
+
+FloaterPlace::Outcome Reach(const FloaterRequest& request, const ClearList& list) {
+    if (!list.field().Contains(request.anchor)) return FloaterPlace::Outcome::BeyondTheEdge;
+    return list.Hides(request.anchor) ? FloaterPlace::Outcome::UnderCover : FloaterPlace::Outcome::Shown;
 }
 
-// Most floats stay where they are wanted, or only step in from the edge, or stay where they were, with no search.
-std::optional<Vec2> FindPlace(const FloatRequest& request, const Blockers& blockers, const Rect& field) {
-    const auto free = [&](Vec2 shift) {
-        const Rect at = Moved(request.wanted, shift);
-        return Inside(at, field) && !blockers.Meets(at);
-    };
-    if (const Vec2 into = IntoField(request.wanted, field); free(into)) return into;
-    if (free(request.shift)) return request.shift;
-    return Search(request, blockers, field).Run();
+// Most floaters stay where they are wanted, or only step in from the edge, or stay where they were, with no search.
+std::optional<Vec2> FindPlace(const Bounds& bounds) {
+    if (const Vec2 into = IntoField(bounds.request.wanted, bounds.list.field()); bounds.Free(into)) return into;
+    if (bounds.Free(bounds.request.shift)) return bounds.request.shift;
+    return Search(bounds).Run();
 }
 
 }  // namespace
 
-std::vector<FloatPlace> PlaceFloats(std::span<const FloatRequest> floats, std::span<const ClearArea> areas,
-                                    const Rect& field, float gap) {
-    std::vector<Rect> placed;
-    std::vector<FloatPlace> places;
-    placed.reserve(floats.size());
-    places.reserve(floats.size());
-    for (std::size_t i = 0; i < floats.size(); ++i) {
-        const FloatRequest& request = floats[i];
-        FloatPlace place{.outcome = Reach(request, areas, field)};
-        if (place.shown()) {
-            const std::optional<Vec2> shift = FindPlace(request, {areas, placed, static_cast<int>(i), gap}, field);
-            place.shift = shift.value_or(Vec2(0));
-            if (!shift)
-                place.outcome = FloatPlace::Outcome::NoRoom;
-            else
-                placed.push_back(Moved(request.wanted, *shift));
+void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
+                   std::span<FloaterPlace> places) {
+    for (std::size_t i = 0; i < floaters.size(); ++i) {
+        const FloaterRequest& request = floaters[i];
+        FloaterPlace& place = places[i];
+        place = {.outcome = Reach(request, list)};
+        if (!place.shown()) continue;
+        std::optional<Vec2> shift = FindPlace({request, rules, list});
+        if (!shift) shift = FindPlace({request, rules, list, false});
+        if (!shift && !request.pointedAt.empty()) {
+            FloaterRequest pointed = request;
+            pointed.buttons = request.pointedAt;
+            shift = FindPlace({pointed, rules, list, false});
         }
-        places.push_back(place);
+        // One that the hero stands on shows over him rather than not at all.
+        if (!shift) shift = FindPlace({request, rules, list, false, false});
+        if (!shift) {
+            place.outcome = FloaterPlace::Outcome::NoRoom;
+            continue;
+        }
+        place.shift = *shift;
+        list.Add({.rect = request.wanted.Moved(*shift), .kind = kind, .owner = request.owner});
     }
-    return places;
 }
 
 }  // namespace engine

@@ -1,16 +1,16 @@
-// Where widgets that hover beside things in the world go, so that each shows whole: on the screen, off the widgets
-// that must stay clear, and off one another. A pure function of rectangles, so that its every case can be tried alone.
+// Where floaters go, so that each shows whole: in the field, off what must stay clear and off one another, and close to
+// what it belongs to. A pure function of rectangles, so that its every case can be tried alone.
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/ClearList.h"
 
 namespace engine {
 
 // In screen pixels.
-struct FloatRequest {
+struct FloaterRequest {
     // Where it would lie if it were not moved.
     Rect wanted;
     // The point in the world that it belongs to, on the screen.
@@ -18,30 +18,46 @@ struct FloatRequest {
     // How far it is moved now: while it cannot be where it is wanted, it stays there as long as that is free, rather
     // than jump between two places as the camera moves.
     Vec2 shift{0};
+    // The centres of its buttons, unmoved.
+    std::span<const Vec2> buttons;
+    // Of those, the ones that something points at: where the others cannot all stay nearer their own anchor, these at
+    // least must, and the floater shows all the same, since what points at it tells whose it is.
+    std::span<const Vec2> pointedAt;
+    const SceneObject* owner = nullptr;
+
+    // Their buttons aside.
+    bool SameAs(const FloaterRequest& other) const {
+        return wanted == other.wanted && anchor == other.anchor && shift == other.shift && owner == other.owner;
+    }
 };
 
-struct ClearArea {
-    Rect rect;
-    // What lies beneath it cannot be reached: a float anchored there is hidden rather than moved out.
-    bool hidesWhatIsUnder = false;
-    // The index of one float that need not keep clear of it, such as the one that it points at; -1 for none.
-    int spares = -1;
-};
-
-struct FloatPlace {
+struct FloaterPlace {
     enum class Outcome { Shown, UnderCover, BeyondTheEdge, NoRoom };
 
     Vec2 shift{0};
     Outcome outcome = Outcome::Shown;
 
     bool shown() const { return outcome == Outcome::Shown; }
-    bool operator==(const FloatPlace&) const = default;
+    bool operator==(const FloaterPlace&) const = default;
 };
 
-// Each float in turn takes the place where it is wanted if that is free of the areas and of those before it, keeping
-// `gap` from them, or else stays where it is, or else takes the nearest free place; earlier ones are never moved for
-// later ones.
-std::vector<FloatPlace> PlaceFloats(std::span<const FloatRequest> floats, std::span<const ClearArea> areas,
-                                    const Rect& field, float gap);
+struct FloaterRules {
+    // Kept from everything, in pixels.
+    float gap = 0;
+    // How far one may be moved from where it is wanted, in pixels, once it is wholly in the field: further, and it
+    // would look like another's.
+    float reach = 0;
+    // Of every floater, shown or not: a button must stay nearer its own anchor than any other.
+    std::span<const Vec2> anchors;
+};
+
+// Each floater in turn takes the place where it is wanted if that is free of the list and of those before it, keeping
+// `gap` from them, or else stays where it is, or else takes the nearest free place within reach where each of its
+// buttons is still nearer its own anchor than any other; earlier ones are never moved for later ones. Where there is
+// no such place clear of all, it may lie over the edge of the lenient kinds, and where there is none at all it is
+// hidden. Each one shown
+// joins the list as an entry of `kind`. `places` has one for each request.
+void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
+                   std::span<FloaterPlace> places);
 
 }  // namespace engine

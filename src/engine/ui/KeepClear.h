@@ -1,34 +1,39 @@
-// Marks a widget that the floats of `FloatingLayout` must keep clear of while it shows: a panel of the display, a
-// message, a pointing hand. What it covers may be wider than its own rectangle, or lie in the world: override `area`.
+// Marks a widget that must stay clear while it shows: a panel or control of the display, a message, a pointing hand.
+// It adds itself to the frame's `ClearList` in the turn of its kind. What it covers may be wider than its own
+// rectangle, or lie in the world: override `area`.
 #pragma once
 
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/ClearList.h"
 
 namespace engine {
+
 class UiRect;
-}
-
-namespace engine {
 
 class KeepClear : public Component {
 public:
-    explicit KeepClear(bool hidesWhatIsUnder = false) : _hidesWhatIsUnder(hidesWhatIsUnder) {}
+    explicit KeepClear(ClearKind kind, bool hidesWhatIsUnder = false, bool yields = false)
+        : _kind(kind), _hides(hidesWhatIsUnder), _yields(yields) {}
 
+    ClearKind kind() const { return _kind; }
     // In screen pixels; none while it does not show.
     virtual std::optional<Rect> area() const;
-    // A float whose anchor lies under it is hidden rather than moved out.
-    bool hidesWhatIsUnder() const { return _hidesWhatIsUnder; }
-    // Whether the floater on this object need not keep clear of it, as one that it points at.
-    virtual bool Spares(const SceneObject& /*floater*/) const { return false; }
+    // Its entry in the list, as it is drawn now; none while it does not show.
+    std::optional<ClearList::Entry> entry() const;
 
 protected:
     void OnAttach() override;
 
 private:
-    bool _hidesWhatIsUnder;
+    ClearKind _kind;
+    bool _hides;
+    bool _yields;
     mutable Handle<UiRect> _rect;
 };
+
+// How strongly a widget is drawn: its own colour's alpha and that of every group that fades it.
+float DrawnAlpha(const SceneObject& widget);
 
 }  // namespace engine

@@ -81,7 +81,6 @@ void Ui::LayOut() {
         if (grid->activeAndEnabled()) grid->Arrange();
     }
     _floating.Arrange(Clock::current().unscaledDeltaTime());
-    laidOut();
 }
 
 void Ui::OnPointer(const PointerEvent& event) {

@@ -43,13 +43,11 @@ public:
 
     void Register(Canvas& canvas);
     void Register(Grid& grid);
-    // Arranges the grids, once the frame's callbacks have run, and then the floaters.
+    // Arranges the grids, once the frame's callbacks have run, and then all that keeps clear and the floaters.
     void LayOut();
     // Before anything is laid out, once the frame's callbacks, routines and tweens have run: for what settles what the
     // widgets show.
     Event<> layingOut;
-    // Once all is laid out, for what must be arranged around where the floaters went.
-    Event<> laidOut;
     FloatingLayout& floating() { return _floating; }
 
 private:

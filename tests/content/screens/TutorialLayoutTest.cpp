@@ -1,14 +1,19 @@
-#include <map>
 #include <set>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Floater.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
-#include "game/controllers/hud/ProductionButtonController.h"
 #include "game/controllers/tutorial/TutorialHandController.h"
 #include "game/managers/TutorialManager.h"
 #include "game/utils/ShownObjects.h"
+#include "support/DrawnFrame.h"
 #include "support/GameTest.h"
 #include "support/player/AutoPlayer.h"
 
@@ -17,55 +22,100 @@ namespace {
 
 // Long enough for the panel to slide in and for a hand to bob up and down.
 constexpr int kLookingFrames = 40;
+constexpr float kMostTurn = 2;
+// In pixels on a screen 540 wide, and more on a larger one.
+constexpr float kNearEnough = 24;
+constexpr float kDesignScale = 0.5f;
 
-struct Part {
-    std::string name;
-    Rect rect;
+using Corners = std::array<Vec2, 4>;
+
+float DistanceTo(const Rect& rect, Vec2 point) {
+    return glm::length(glm::max(glm::max(rect.min() - point, point - rect.max()), Vec2(0)));
+}
+
+// Whether the two share more than an edge, by their separating axes.
+bool Overlaps(const Corners& quad, const Rect& rect) {
+    const Vec2 side = glm::normalize(quad[1] - quad[0]);
+    const Vec2 axes[] = {Vec2(1, 0), Vec2(0, 1), side, Vec2(-side.y, side.x)};
+    const Corners box{rect.min(), Vec2(rect.max().x, rect.y), rect.max(), Vec2(rect.x, rect.max().y)};
+    for (const Vec2& axis : axes) {
+        const auto span = [&axis](const Corners& corners) {
+            float low = std::numeric_limits<float>::infinity(), high = -low;
+            for (const Vec2& corner : corners) {
+                low = std::min(low, glm::dot(corner, axis));
+                high = std::max(high, glm::dot(corner, axis));
+            }
+            return std::pair(low, high);
+        };
+        const auto [a, b] = span(quad);
+        const auto [c, d] = span(box);
+        if (b <= c + 0.5f || d <= a + 0.5f) return false;
+    }
+    return true;
+}
+
+// The hand's picture as the interface drew it: its corners, and which way its fingers point.
+struct DrawnHand {
+    Corners corners;
+    Vec2 up{0};
+    Vec2 fingertip{0};
 };
 
-Rect RectOf(const SceneObject& object) {
-    return object.Get<UiRect>()->screenRect();
+std::optional<DrawnHand> HandAsDrawn(const engine::DrawList& list, const SceneObject& picture) {
+    for (const engine::DrawList::Record& record : list.records()) {
+        if (record.widget != &picture || record.vertexCount < 4) continue;
+        const auto* vertices = &list.vertices()[static_cast<std::size_t>(record.firstVertex)];
+        DrawnHand hand;
+        Vec2 top(0), bottom(0);
+        for (int i = 0; i < 4; ++i) {
+            hand.corners[static_cast<std::size_t>(i)] = vertices[i].position;
+            // Along the picture's own axes: its top lies above its middle.
+            (vertices[i].fromCenter.y > 0 ? top : bottom) += vertices[i].position / 2.0f;
+        }
+        hand.up = glm::normalize(top - bottom);
+        hand.fingertip = top;
+        return hand;
+    }
+    return std::nullopt;
 }
 
-// A button and the price that hangs beneath it or beside it, as far as they show.
-void AddOffer(std::vector<Part>& parts, const std::string& owner, const SceneObject& button) {
-    if (!button.activeInScene()) return;
-    parts.push_back({owner + "/" + button.name(), RectOf(button)});
-    for (const SceneObject* around : std::array<const SceneObject*, 2>{&button, button.parent().get()}) {
-        for (const SceneObject* child : around->children()) {
-            if (child->Get<CostController>() && child->activeInScene())
-                parts.push_back({owner + "/" + button.name() + " price", RectOf(*child)});
-        }
-    }
+Vec2 ScreenPointOf(const SceneObject& target) {
+    return target.Get<UiRect>() ? Vec2(target.position()) : Vec2(Camera::main()->WorldToScreenPoint(target.position()));
 }
 
-void AddOffersOf(std::vector<Part>& parts, const BuildingController& building) {
-    const std::string& name = building.object().name();
-    for (const auto& button : {building.buildButton(), building.upgradeButton(), building.repairButton()})
-        AddOffer(parts, name, button->object());
-    for (const auto& production : building.productionButtons()) AddOffer(parts, name, production->object());
+// Whether a widget of the display that hides what lies beneath it was drawn over the point.
+bool UnderTheDisplay(const DrawnFrame& frame, Vec2 point) {
+    return std::ranges::any_of(frame.pieces, [&](const DrawnFrame::Piece& piece) {
+        if (piece.layer != content::kit::Layer::Screen && piece.layer != content::kit::Layer::PopUps) return false;
+        return std::ranges::any_of(frame.QuadsOf(piece), [&](const DrawnFrame::Quad& quad) {
+            return quad.alpha > 0.95f && quad.bounds.Contains(point);
+        });
+    });
 }
 
-// What the lesson is about: what a hand points at or, while the last wave comes, the plots of the defences.
-std::vector<Part> LessonParts(const std::string& lastWaveText) {
-    std::vector<Part> parts;
-    for (const char* name : {"TutorialHand0", "TutorialHand1"}) {
-        if (!IsShown(name)) continue;
-        SceneObject& target = *WidgetNamed(name).Get<TutorialHandController>()->target();
-        // A button of a building hangs together with the building's other offers.
-        if (const auto building = target.GetInAncestors<BuildingController>()) {
-            AddOffersOf(parts, *building);
-        } else {
-            AddOffer(parts, target.name(), target);
+// What the step teaches, as drawn: the button that it asks for with its price, the widget that it points at, or, when
+// the player is only to walk somewhere, the point of the building. A building beneath the display shows no offer, and
+// the hand then points at the building.
+std::optional<Rect> LessonDrawn(const DrawnFrame& frame, const SceneObject& target, const TutorialSettings& texts) {
+    const std::string step = TextOf("TutorialText");
+    const SceneObject* lesson = &target;
+    const Vec2 point = ScreenPointOf(target);
+    if (const auto building = target.Get<BuildingController>()) {
+        if (step == texts._healText || UnderTheDisplay(frame, point)) return Rect{point.x, point.y, 0, 0};
+        const auto shown = [](const Handle<Button>& button) { return button->object().activeInScene(); };
+        const Handle<Button> button = shown(building->buildButton())      ? building->buildButton()
+                                      : step == texts._buildingRepairText ? building->repairButton()
+                                                                          : building->upgradeButton();
+        lesson = button->object().parent().get();
+    }
+    std::optional<Rect> drawn;
+    for (const DrawnFrame::Piece* piece : frame.PiecesWithin(*lesson)) {
+        for (const DrawnFrame::Quad& quad : frame.QuadsOf(*piece)) {
+            if (quad.alpha < 0.05f) continue;
+            drawn = drawn ? drawn->Joined(quad.bounds) : quad.bounds;
         }
     }
-    if (IsShown("TutorialText") && TextOf("TutorialText") == lastWaveText) {
-        for (const auto& building : Scene::current().FindAll<BuildingController>()) {
-            const BuildingType type = building->type();
-            if (type == BuildingType::Gate || type == BuildingType::Tower) AddOffersOf(parts, *building);
-        }
-    }
-    return parts;
+    return drawn;
 }
 
 // The pixels that the hero's figure covers, drawn on its own.
@@ -88,6 +138,16 @@ std::optional<Rect> HeroDrawn(GameDriver& game) {
     return Rect::Between(min, max);
 }
 
+Rect RectOf(const SceneObject& object) {
+    return object.Get<UiRect>()->screenRect();
+}
+
+// How far a hand's fingertip was from its lesson at most, and where it was lowest and highest in its bob.
+struct Reach {
+    float farthest = 0;
+    Vec2 lowest{0}, highest{0};
+};
+
 class TutorialLayoutTest : public GameTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     TutorialLayoutTest() {
@@ -98,38 +158,103 @@ protected:
     }
 
     // Holds still and watches the widgets for a while, the hands over their whole bob.
-    void LookAtTheLesson() {
+    void LookAtTheLesson(const std::string& moment) {
         const std::optional<Rect> hero = HeroDrawn(*game);
+        std::map<std::string, Reach> reaches;
         Rect panelBefore{};
         for (int frame = 0; frame < kLookingFrames; ++frame) {
             game->Step();
-            std::vector<Part> covered = LessonParts(game->catalog().tutorial._killEnemiesText);
-            if (hero) covered.push_back({"the hero", *hero});
+            const DrawnFrame drawn = DrawnFrame::Draw(game->renderer());
+            const engine::DrawList& list = game->renderer().drawList();
             for (const char* name : {"TutorialHand0", "TutorialHand1"}) {
-                if (IsShown(name)) Expect(std::string(name), RectOf(*WidgetNamed(name).Find("hand")), covered);
+                if (!IsShown(name)) continue;
+                const auto& controller = *WidgetNamed(name).Get<TutorialHandController>();
+                const std::optional<DrawnHand> hand = HandAsDrawn(list, *WidgetNamed(name).Find("Bob")->Find("hand"));
+                if (!hand) {
+                    Find(name, "is not drawn", moment);
+                    continue;
+                }
+                JudgeHand(name, *hand, controller, drawn, hero, moment, reaches[name]);
             }
-            // Only once it has come to rest.
             const Handle<SceneObject> panel = FindWidget("TutorialMessage/Panel");
-            const Rect now = panel ? RectOf(*panel) : Rect{};
-            if (panel && now == panelBefore) Expect("the panel", now, covered);
+            const Rect now = panel && panel->activeInScene() ? RectOf(*panel) : Rect{};
+            // Only once it has come to rest.
+            if (panel && now == panelBefore && now.width > 0) {
+                if (hero && now.Overlaps(*hero)) Find("the panel", "covers the hero", moment);
+                // Where the stick rests: a held one follows the finger.
+                const bool held = WidgetNamed("Joystick").Get<engine::Joystick>()->pressed();
+                if (!held && now.Overlaps(RectOf(WidgetNamed("Joystick/Ring"))))
+                    Find("the panel", "covers the stick", moment);
+            }
             panelBefore = now;
+            if (IsShown("TutorialJoystick") && hero && RectOf(WidgetNamed("TutorialJoystick")).Overlaps(*hero))
+                Find("the stick's hint", "covers the hero", moment);
+        }
+        for (const auto& [name, reach] : reaches) {
+            const float bob = glm::distance(reach.lowest, reach.highest);
+            if (reach.farthest > kNearEnough * Canvas::scale() / kDesignScale + bob)
+                Find(name,
+                     fmt::format("stops {:.0f} px short of its lesson, with a bob of {:.0f}", reach.farthest, bob),
+                     moment);
         }
     }
 
-    void Expect(const std::string& widget, const Rect& rect, const std::vector<Part>& parts) {
-        for (const Part& part : parts) {
-            if (!rect.Overlaps(part.rect)) continue;
-            const std::string lesson = IsShown("TutorialText") ? TextOf("TutorialText") : "";
-            findings.insert(fmt::format("{} covers {} at \"{}\"", widget, part.name, lesson.substr(0, 30)));
+    void JudgeHand(const std::string& name, const DrawnHand& hand, const TutorialHandController& controller,
+                   const DrawnFrame& frame, const std::optional<Rect>& hero, const std::string& moment, Reach& reach) {
+        // With the smoothed edge that reaches beyond the picture.
+        const Rect screen = Screen::current().bounds().Grown(2);
+        if (!std::ranges::all_of(hand.corners, [&](Vec2 corner) { return screen.Contains(corner); }))
+            Find(name, "is cut by the screen's edge", moment);
+        const Vec2 d = ScreenPointOf(*controller.target()) - Screen::current().bounds().center();
+        if (glm::length(d) > 1) {
+            const float turn = glm::degrees(std::acos(std::clamp(glm::dot(hand.up, glm::normalize(d)), -1.0f, 1.0f)));
+            if (turn > kMostTurn)
+                Find(name, fmt::format("is turned {:.0f} degrees away from its target", turn), moment);
         }
+        const Vec2 tip = hand.fingertip;
+        if (reach.lowest == reach.highest && reach.lowest == Vec2(0)) reach.lowest = reach.highest = tip;
+        if (glm::dot(tip - reach.lowest, hand.up) < 0) reach.lowest = tip;
+        if (glm::dot(tip - reach.highest, hand.up) > 0) reach.highest = tip;
+        if (!controller.onTarget()) {
+            // On the border, its fingertip there.
+            const Rect border = Screen::current().safeArea();
+            reach.farthest =
+                std::max(reach.farthest, std::min({std::abs(tip.x - border.x), std::abs(tip.x - border.max().x),
+                                                   std::abs(tip.y - border.y), std::abs(tip.y - border.max().y)}));
+            return;
+        }
+        const std::optional<Rect> lesson = LessonDrawn(frame, *controller.target(), game->catalog().tutorial);
+        if (!lesson) {
+            const engine::Floater* floater = Ui::current().floating().FloaterOf(*controller.target());
+            const Vec2 point = ScreenPointOf(*controller.target());
+            return Find(
+                name,
+                fmt::format("points at a lesson that is not drawn (its building at {:.0f} {:.0f}, its offers {})",
+                            point.x, point.y, floater ? static_cast<int>(floater->outcome()) : -1),
+                moment);
+        }
+        reach.farthest = std::max(reach.farthest, DistanceTo(*lesson, tip));
+        if (lesson->width > 0 && Overlaps(hand.corners, *lesson))
+            Find(name,
+                 fmt::format("lies over its lesson ({:.0f} {:.0f} {:.0f} {:.0f} against {:.0f} {:.0f})", lesson->x,
+                             lesson->y, lesson->width, lesson->height, tip.x, tip.y),
+                 moment);
+        if (hero && Overlaps(hand.corners, *hero)) {
+            const float length = glm::distance(hand.corners[0], hand.corners[3]) * 1.5f;
+            if (DistanceTo(*lesson, hero->center()) > length) Find(name, "covers the hero far from its lesson", moment);
+        }
+    }
+
+    void Find(const std::string& what, const std::string& how, const std::string& moment) {
+        findings.insert(fmt::format("{} {} at \"{}\"", what, how, moment.substr(0, 40)));
     }
 
     std::set<std::string> findings;
 };
 
-// Played by touch, as the hand shows. At every new target of a hand, and when the last wave comes, the player stops
+// Played by touch, as the hand shows. At every new target of a hand, and when the stick's hint shows, the player stops
 // and looks.
-TEST_P(TutorialLayoutTest, TheHandsAndThePanelLeaveTheLessonAndTheHeroInSight) {
+TEST_P(TutorialLayoutTest, TheHandPointsAtItsLessonAndThePanelsLeaveTheHeroInSight) {
     game->StartLevel(0);
     AutoPlayer player(*game);
     std::set<std::string> looked;
@@ -141,22 +266,21 @@ TEST_P(TutorialLayoutTest, TheHandsAndThePanelLeaveTheLessonAndTheHeroInSight) {
         for (const char* name : {"TutorialHand0", "TutorialHand1"}) {
             if (IsShown(name)) moment += "|" + WidgetNamed(name).Get<TutorialHandController>()->target()->name();
         }
-        if (moment.find('|') != std::string::npos || moment == game->catalog().tutorial._killEnemiesText) {
-            if (looked.insert(moment).second) {
-                ++moments;
-                LookAtTheLesson();
-            }
+        if (IsShown("TutorialJoystick")) moment += "|the stick";
+        if (moment.find('|') != std::string::npos && looked.insert(moment).second) {
+            ++moments;
+            LookAtTheLesson(moment);
         }
         player.Act();
     }
-    // Farm and mill, castle, barracks, its button, the units, the banner twice, castle twice, mine, the last wave.
+    // The stick, farm and mill, castle, barracks, its button, the units, the banner twice, castle twice, mine.
     EXPECT_GE(moments, 11);
     EXPECT_THAT(findings, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialLayoutTest,
-                         testing::Values(std::pair(540, 960), std::pair(1280, 720), std::pair(720, 1280),
-                                         std::pair(1080, 2400)),
+                         testing::Values(std::pair(540, 960), std::pair(600, 1024), std::pair(1280, 720),
+                                         std::pair(1366, 768)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 #include "engine/input/Pointers.h"
+#include "engine/ui/Arranger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Floater.h"
@@ -10,58 +11,111 @@
 namespace engine {
 namespace {
 
-using Outcome = FloatPlace::Outcome;
+using Outcome = FloaterPlace::Outcome;
+using Entry = ClearList::Entry;
 
 constexpr Rect kField{0, 0, 400, 300};
 constexpr float kGap = 4;
 
 struct PlaceCase {
     const char* name;
-    std::vector<FloatRequest> floats;
-    std::vector<ClearArea> areas;
-    std::vector<FloatPlace> expected;
+    std::vector<FloaterRequest> floaters;
+    std::vector<Entry> entries;
+    std::vector<FloaterPlace> expected;
+    // Besides those of the floaters: the points of buildings that show no offer.
+    std::vector<Vec2> otherAnchors = {};
+    float reach = 1000;
 };
 
-// A float 40 by 20, anchored at its middle.
-FloatRequest FloatAt(float x, float y) {
-    return {{x - 20, y - 10, 40, 20}, {x, y}};
+// A floater 40 by 20, anchored at its middle, with a button there.
+FloaterRequest FloaterAt(float x, float y) {
+    return {.wanted = {x - 20, y - 10, 40, 20}, .anchor = {x, y}};
 }
 
-class PlaceFloatsTest : public testing::TestWithParam<PlaceCase> {};
+Entry Panel(Rect rect, bool hides = false, float alpha = 1) {
+    return {.rect = rect, .hides = hides, .alpha = alpha};
+}
 
-TEST_P(PlaceFloatsTest, TakesTheNearestFreePlaceOrHidesTheFloat) {
+Entry Hero(Rect rect) {
+    return {.rect = rect, .kind = ClearKind::Subject, .yields = true};
+}
+
+class PlaceFloatersTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceFloatersTest, TakesTheNearestFreePlaceNearHomeOrHidesTheFloater) {
     const PlaceCase& test = GetParam();
-    const std::vector<FloatPlace> places = PlaceFloats(test.floats, test.areas, kField, kGap);
-    ASSERT_EQ(places.size(), test.expected.size());
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        EXPECT_EQ(places[i].outcome, test.expected[i].outcome) << "float " << i;
-        EXPECT_NEAR(places[i].shift.x, test.expected[i].shift.x, 1e-3f) << "float " << i;
-        EXPECT_NEAR(places[i].shift.y, test.expected[i].shift.y, 1e-3f) << "float " << i;
+    std::vector<Vec2> anchors = test.otherAnchors, buttons;
+    for (const FloaterRequest& floater : test.floaters) {
+        anchors.push_back(floater.anchor);
+        buttons.push_back(floater.anchor);
     }
+    std::vector<FloaterRequest> floaters = test.floaters;
+    for (std::size_t i = 0; i < floaters.size(); ++i)
+        floaters[i].buttons = std::span<const Vec2>(buttons).subspan(i, 1);
+    ClearList list;
+    list.Reset(kField);
+    for (const Entry& entry : test.entries) list.Add(entry);
+
+    std::vector<FloaterPlace> places(floaters.size());
+    const FloaterRules rules{.gap = kGap, .reach = test.reach, .anchors = anchors};
+    PlaceFloaters(floaters, rules, ClearKind::Floater, list, places);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_EQ(places[i].outcome, test.expected[i].outcome) << "floater " << i;
+        EXPECT_NEAR(places[i].shift.x, test.expected[i].shift.x, 1e-3f) << "floater " << i;
+        EXPECT_NEAR(places[i].shift.y, test.expected[i].shift.y, 1e-3f) << "floater " << i;
+    }
+    // Those shown join the list, for whatever settles after them.
+    const auto shown = std::ranges::count_if(places, &FloaterPlace::shown);
+    EXPECT_EQ(list.entries().size(), test.entries.size() + static_cast<std::size_t>(shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaceFloatsTest,
+    Cases, PlaceFloatersTest,
     testing::Values(
-        PlaceCase{"Free", {FloatAt(100, 100)}, {}, {{}}},
-        PlaceCase{"PartlyBeyondTheEdge", {FloatAt(390, 100), FloatAt(100, 5)}, {}, {{{-10, 0}}, {{0, 5}}}},
-        PlaceCase{"AnchoredBeyondTheEdge", {FloatAt(410, 100)}, {}, {{{}, Outcome::BeyondTheEdge}}},
+        PlaceCase{"Free", {FloaterAt(100, 100)}, {}, {{}}},
+        PlaceCase{"PartlyBeyondTheEdge", {FloaterAt(390, 100), FloaterAt(100, 5)}, {}, {{{-10, 0}}, {{0, 5}}}},
+        PlaceCase{"AnchoredBeyondTheEdge", {FloaterAt(410, 100)}, {}, {{{}, Outcome::BeyondTheEdge}}},
         PlaceCase{"AnchoredUnderTheDisplay",
-                  {FloatAt(100, 280), FloatAt(200, 250)},
-                  {{{0, 260, 400, 40}, true}},
+                  {FloaterAt(100, 280), FloaterAt(200, 250)},
+                  {Panel({0, 260, 400, 40}, true)},
                   {{{}, Outcome::UnderCover}, {{0, -4}}}},
-        // Down by the overlap and the gap, the least way out; the other float gives way in its turn.
-        PlaceCase{"UnderAPanel", {FloatAt(100, 100)}, {{{60, 105, 100, 50}}}, {{{0, -9}}}},
+        // A faint piece of the display hides nothing: the floater beneath it is moved out instead.
+        PlaceCase{
+            "AnchoredUnderAFaintPanel", {FloaterAt(100, 280)}, {Panel({0, 260, 400, 40}, true, 0.3f)}, {{{0, -34}}}},
+        // Down by the overlap and the gap, the least way out; the other floater gives way in its turn.
+        PlaceCase{"UnderAPanel", {FloaterAt(100, 100)}, {Panel({60, 105, 100, 50})}, {{{0, -9}}}},
         PlaceCase{"StaysWhereItIsWhileThatIsFree",
-                  {{{80, 90, 40, 20}, {100, 100}, {0, -30}}},
-                  {{{60, 105, 100, 50}}},
+                  {{.wanted = {80, 90, 40, 20}, .anchor = {100, 100}, .shift = {0, -30}}},
+                  {Panel({60, 105, 100, 50})},
                   {{{0, -30}}}},
-        PlaceCase{"GoesBackWhereItIsWanted", {{{80, 90, 40, 20}, {100, 100}, {0, -30}}}, {}, {{}}},
-        PlaceCase{"OneGivesWayToTheOneBefore", {FloatAt(100, 100), FloatAt(110, 95)}, {}, {{}, {{0, -19}}}},
+        PlaceCase{"GoesBackWhereItIsWanted",
+                  {{.wanted = {80, 90, 40, 20}, .anchor = {100, 100}, .shift = {0, -30}}},
+                  {},
+                  {{}}},
+        PlaceCase{"OneGivesWayToTheOneBefore", {FloaterAt(100, 100), FloaterAt(110, 95)}, {}, {{}, {{0, -19}}}},
         // Cornered: down lands on a second panel, and from there the way out is to the left.
-        PlaceCase{"PastTwoPanels", {FloatAt(360, 280)}, {{{300, 260, 100, 40}}, {{330, 200, 70, 60}}}, {{{-54, -34}}}},
-        PlaceCase{"SparedByWhatPointsAtIt", {FloatAt(100, 100)}, {{{90, 90, 20, 20}, false, 0}}, {{}}},
-        PlaceCase{"NoRoom", {FloatAt(200, 150)}, {{{0, 0, 400, 140}}, {{0, 160, 400, 140}}}, {{{}, Outcome::NoRoom}}}),
+        PlaceCase{"PastTwoPanels",
+                  {FloaterAt(360, 280)},
+                  {Panel({300, 260, 100, 40}), Panel({330, 200, 70, 60})},
+                  {{{-54, -34}}}},
+        PlaceCase{"NoRoom",
+                  {FloaterAt(200, 150)},
+                  {Panel({0, 0, 400, 140}), Panel({0, 160, 400, 140})},
+                  {{{}, Outcome::NoRoom}}},
+        // The way out below would be nearer the building beneath: it goes up instead, though that is further.
+        PlaceCase{
+            "KeepsNearerItsOwnBuilding", {FloaterAt(100, 100)}, {Panel({70, 95, 60, 20})}, {{{0, 29}}}, {{100, 75}}},
+        // The only free place lies beyond its reach, where it would read as another's.
+        PlaceCase{
+            "NotFarFromHome", {FloaterAt(200, 150)}, {Panel({100, 80, 200, 140})}, {{{}, Outcome::NoRoom}}, {}, 40},
+        // The hero is stepped off where there is room, and else only his middle, for he shows well enough in part.
+        PlaceCase{"OffTheHeroWhereThereIsRoom", {FloaterAt(200, 150)}, {Hero({150, 120, 60, 60})}, {{{34, 0}}}, {}, 40},
+        PlaceCase{"OffTheHerosMiddleWhereThereIsNoOtherRoom",
+                  {FloaterAt(200, 150)},
+                  {Hero({140, 100, 120, 80})},
+                  {{{0, 20}}},
+                  {},
+                  40}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
 // The screen is 540 by 960, so a canvas unit is half a pixel, and the layout's gap of 10 units is 5 pixels.
@@ -84,7 +138,7 @@ protected:
 TEST_F(FloatingLayoutTest, AFloaterGlidesOffWhatMustStayClearAndIsHiddenWhereItCannotBeReached) {
     floater.AddPart(button.uiRect());
     UiRect& panel = AddRect(canvas, At({0, 60}, {200, 80}));
-    panel.object().Add<KeepClear>();
+    panel.object().Add<KeepClear>(ClearKind::Panel);
     Step();
     // Down by the 10 pixels that they share, and the gap.
     EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, 1e-3f);
@@ -107,7 +161,7 @@ TEST_F(FloatingLayoutTest, AFloaterGlidesOffWhatMustStayClearAndIsHiddenWhereItC
 
     // Beneath the display, it is neither seen nor touched.
     UiRect& display = AddRect(canvas, At(Vec2(0), {300, 300}));
-    display.object().Add<KeepClear>(true);
+    display.object().Add<KeepClear>(ClearKind::Display, true);
     Step();
     EXPECT_EQ(floater.outcome(), Outcome::UnderCover);
     EXPECT_TRUE(Ui::current().Raycast(button.uiRect().screenRect().center()).empty());

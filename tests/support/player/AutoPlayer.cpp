@@ -33,7 +33,8 @@ Errand ErrandAt(SceneObject& target) {
 std::vector<Errand> TutorialErrands() {
     std::vector<Errand> errands;
     for (const auto& hand : Scene::current().FindAll<TutorialHandController>()) {
-        if (hand->target()) errands.push_back(ErrandAt(*hand->target()));
+        // A hidden hand keeps the target of its last lesson.
+        if (hand->target() && hand->object().activeInScene()) errands.push_back(ErrandAt(*hand->target()));
     }
     return errands;
 }

@@ -1,42 +1,24 @@
-// Keeps the border on which the enemy arrows stand clear of the display's buttons. The arrows' layer keeps the margins
-// that it was laid out with, and shrinks past each button that its border would meet: by raising or lowering one edge
-// over the button, or moving a side in past it, whichever of those ways leaves it largest.
+// Keeps the enemy arrows at the screen's edge clear of the display. Each arrow stands on the border of its layer, which
+// lies just inside the safe area; one that would stand on a widget of the display there steps in past it, along the
+// line from the middle of the screen on which it points, so that it still points the same way. The others stay where
+// they are.
 #pragma once
 
-#include <vector>
-
 #include "content/Prelude.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/Control.h"
+#include "engine/ui/Arranger.h"
 #include "engine/ui/UiRect.h"
 
 namespace content {
 
-struct ArrowBorderFields {
-    // The widgets to keep off. While its control is held, a widget may be following a finger, and its last place
-    // before that counts.
-    struct Widget {
-        Handle<UiRect> rect;
-        Handle<Control> control;
-    };
-    std::vector<Widget> _keepOff;
-    // In canvas units: from the border to the edge of an arrow that stands on it, whichever way it turns, and a little.
-    float _clearance = 0;
-};
-
-class ArrowBorder : public Component, private ArrowBorderFields {
+class ArrowBorder : public Arranger {
 public:
-    explicit ArrowBorder(ArrowBorderFields fields) : ArrowBorderFields(std::move(fields)) {}
+    // `reach`, in canvas units: from an arrow's middle to its furthest corner, whichever way it turns.
+    explicit ArrowBorder(float reach) : Arranger(ClearKind::Edge), _reach(reach) {}
+
+    void Arrange(const ClearList& list) override;
 
 private:
-    void OnWake() override;
-    void OnFrame() override;
-
-    // Left, bottom, right and top, in the units of the layer's parent.
-    using Insets = std::array<float, 4>;
-    Insets _designed{};
-    Insets _applied{};
-    std::vector<Rect> _places;  // of the widgets, on the screen
+    float _reach;
 };
 
 }  // namespace content

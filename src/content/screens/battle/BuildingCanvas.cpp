@@ -11,19 +11,16 @@
 namespace content {
 namespace {
 
-// The build button hovers over its plot. The others are smaller and lower, so that the building stays in view.
+// The build button hovers over its plot. The others are smaller, so that the building stays in view.
 constexpr Placement kOverPlot = At({0, 2}, Vec2(96));
 constexpr float kButtonSide = 92;
 constexpr float kBesideMiddle = 82;
 constexpr int kCostsInARow = 2;
 
-// `side` is -1 or 1 for one of two buttons, and 0 for a button that is alone.
-Placement AtFoot(BuildingType type, float side) {
-    // The fighting is at the foot of these, so their buttons stay on their fronts.
-    const bool besieged = type == BuildingType::Castle || type == BuildingType::Wall || type == BuildingType::Gate;
-    // The castle's right button is in its very middle, where the tutorial's hand points.
-    if (type == BuildingType::Castle) side -= 1;
-    return At({side * kBesideMiddle, besieged ? 40 : -34}, Vec2(kButtonSide));
+// On the building's own front, so that each button reads as its building's, and above the foot, where the hero and the
+// fighting stand. `side` is -1 or 1 for one of two buttons, and 0 for a button that is alone.
+Placement OnFront(float side) {
+    return At({side * kBesideMiddle, 40}, Vec2(kButtonSide));
 }
 
 // What the building is, or what it yields.
@@ -58,7 +55,7 @@ void ArrangeConstructionPanel(const BuildingControllerFields& building, bool sha
     SceneObject& panel = *price.parent();
 
     const bool onPlot = shows(building._buildButton);
-    panel.Get<UiRect>()->setPlacement(onPlot ? kOverPlot : AtFoot(building._type, sharesRoom ? 1 : 0));
+    panel.Get<UiRect>()->setPlacement(onPlot ? kOverPlot : OnFront(sharesRoom ? 1 : 0));
     price.Get<Grid>()->setColumnCount(kCostsInARow);
 
     // Most upgrades are out of reach for most of a battle, and should not crowd it meanwhile.
@@ -101,9 +98,8 @@ void AddConstructionPanel(Floater& offers, bool sharesRoom, BuildingControllerFi
                          ._plotButton = fields._buildButton});
 }
 
-ProductionButtonController& AddProductionButton(Floater& offers, BuildingType type, int index,
-                                                const std::string& icon) {
-    Button& button = kit::AddButton(offers.object(), fmt::format("Produce{}", index), AtFoot(type, index == 0 ? -1 : 1),
+ProductionButtonController& AddProductionButton(Floater& offers, int index, const std::string& icon) {
+    Button& button = kit::AddButton(offers.object(), fmt::format("Produce{}", index), OnFront(index == 0 ? -1 : 1),
                                     {.tone = kit::kReward, .icon = icon});
     SceneObject& object = button.object();
     object.SetActive(false);
@@ -149,7 +145,7 @@ void AddBuildingCanvas(SceneObject& building, BuildingControllerFields& fields) 
     const std::vector<std::string> icons = ProductionIcons(fields);
     AddConstructionPanel(floater, !icons.empty(), fields);
     for (int index = 0; const std::string& icon : icons)
-        fields._productionButtons.emplace_back(AddProductionButton(floater, fields._type, index++, icon));
+        fields._productionButtons.emplace_back(AddProductionButton(floater, index++, icon));
 
     // The offers are measured again whenever a part or an amount shows or hides, or a dormant upgrade shrinks.
     for (const auto& appearance : offers.GetAllInTree<kit::Appearance>(Search::IncludeInactive)) {

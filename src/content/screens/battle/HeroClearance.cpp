@@ -12,7 +12,9 @@ constexpr float kMargin = 16;
 }  // namespace
 
 std::optional<Rect> HeroClearance::area() const {
-    const std::optional<Rect> hero = activeAndEnabled() ? HeroOnScreen() : std::nullopt;
+    const std::optional<Rect> hero = !activeAndEnabled() ? std::nullopt
+                                     : _bar              ? HeroBarOnScreen()
+                                                         : HeroFigureOnScreen();
     if (!hero) return hero;
     const float margin = kMargin * Canvas::scale();
     return Rect::Between(hero->min() - margin, hero->max() + margin);

@@ -1,5 +1,6 @@
 // The hero and his health bar, which the player watches most, above all where he stands to heal by a building: the
-// buildings' offers keep off both.
+// buildings' offers keep off both. One that finds no other room may lie over the edge of his figure, but never over
+// his bar.
 #pragma once
 
 #include "content/Prelude.h"
@@ -9,8 +10,12 @@ namespace content {
 
 class HeroClearance : public KeepClear {
 public:
-    // Where he is drawn, and a margin around.
+    explicit HeroClearance(bool bar) : KeepClear(ClearKind::Subject, false, !bar), _bar(bar) {}
+    // Where he or his bar is drawn, and a margin around.
     std::optional<Rect> area() const override;
+
+private:
+    bool _bar;
 };
 
 }  // namespace content

@@ -61,10 +61,25 @@ std::optional<Rect> FigureOnScreen(const SceneObject& figure, const Bounds& box,
     return extent;
 }
 
+// What is asked for every frame, kept from one asking to the next.
+Found found;
+
 }  // namespace
 
 std::optional<Rect> HeroOnScreen() {
-    static Found found;
+    std::optional<Rect> figure = HeroFigureOnScreen();
+    if (const std::optional<Rect> bar = HeroBarOnScreen()) Join(figure, *bar);
+    return figure;
+}
+
+std::optional<Rect> HeroBarOnScreen() {
+    if (!HeroFigureOnScreen()) return std::nullopt;
+    const Handle<SceneObject> bar = found.bar ? ObjectOf(found.bar) : nullptr;
+    if (bar && bar->activeInScene()) return bar->Get<UiRect>()->screenRect();
+    return std::nullopt;
+}
+
+std::optional<Rect> HeroFigureOnScreen() {
     const Handle<Camera> camera = Camera::main();
     const GameEntity hero = Contexts::sharedInstance().game.heroEntity();
     if (!hero || !camera) return std::nullopt;
@@ -72,10 +87,7 @@ std::optional<Rect> HeroOnScreen() {
     if (!figure || !figure->activeInScene()) return std::nullopt;
 
     found.Follow(hero, *figure);
-    std::optional<Rect> extent = found.box ? FigureOnScreen(*figure, *found.box, *camera) : std::nullopt;
-    const Handle<SceneObject> bar = found.bar ? ObjectOf(found.bar) : nullptr;
-    if (bar && bar->activeInScene()) Join(extent, bar->Get<UiRect>()->screenRect());
-    return extent;
+    return found.box ? FigureOnScreen(*figure, *found.box, *camera) : std::nullopt;
 }
 
 }  // namespace content

@@ -10,5 +10,8 @@ namespace content {
 
 // In pixels; none while no hero is shown.
 std::optional<Rect> HeroOnScreen();
+// The parts of it: his figure, and the bar over him.
+std::optional<Rect> HeroFigureOnScreen();
+std::optional<Rect> HeroBarOnScreen();
 
 }  // namespace content

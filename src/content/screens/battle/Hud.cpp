@@ -26,22 +26,61 @@ namespace {
 
 constexpr Vec2 kAmountSize{204, 72};
 constexpr Vec2 kCountSize{240, 72};
+constexpr Vec2 kWaveTimerSize{226, 98};
 // Upright, the stock runs along the top with the soldier count beneath its start, and the timers stand apart from the
 // pause. On a turned screen the top is where the castle stands, so the panels go down the sides, clear of the world's
-// middle: the stock and the soldier count on the left, the timers on the right beneath the pause.
+// middle: the stock and then the soldier count on the left, the timers on the right beneath the pause.
+constexpr float kStockLeft = 28;
 constexpr float kStockStride = 218;
 constexpr float kRowStride = 88;
+constexpr float kStackGap = 24;
+constexpr Placement kPausePlace = At(Anchor::TopRight, {-88, -84}, Vec2(116));
 
-Placement StockPlace(int slot, bool upright) {
-    const auto at = static_cast<float>(slot);
-    return At(Anchor::TopLeft, upright ? Vec2(130 + kStockStride * at, -76) : Vec2(130, -76 - kRowStride * at),
-              kAmountSize);
+Placement StockPlace(int row, bool upright, Vec2 size = kAmountSize) {
+    const auto at = static_cast<float>(row);
+    const float left = kStockLeft + size.x / 2;
+    return At(Anchor::TopLeft, upright ? Vec2(left + kStockStride * at, -76) : Vec2(left, -76 - kRowStride * at), size);
+}
+
+// Beneath a widget at the top right, their right edges in line.
+Placement Beneath(const Placement& above, Vec2 size) {
+    const Vec2 right = above.position + above.size / 2.0f, bottom = above.position - above.size / 2.0f;
+    return At(Anchor::TopRight, {right.x - size.x / 2, bottom.y - kStackGap - size.y / 2}, size);
 }
 
 // The buildings' offers keep clear of the display, and one whose building stands beneath it is not shown.
-void CoversTheWorld(SceneObject& widget) {
-    widget.Add<KeepClear>(true);
+void CoversTheWorld(SceneObject& widget, ClearKind kind = ClearKind::Display) {
+    widget.Add<KeepClear>(kind, true);
 }
+
+// The stick's ring is a control of the display where it rests in its corner, and that corner stays clear while the
+// stick is held. While held, the ring goes where the finger does: the offers keep off it there too, but what rests at
+// the screen's edges need not follow it about.
+class RingClearance : public KeepClear {
+public:
+    RingClearance(Joystick& joystick, UiRect& ring, UiRect& knob, bool held)
+        : KeepClear(held ? ClearKind::Finger : ClearKind::Control),
+          _joystick(joystick),
+          _ring(ring),
+          _knob(knob),
+          _held(held) {}
+
+    std::optional<Rect> area() const override {
+        if (!activeAndEnabled() || !_joystick || !_ring) return std::nullopt;
+        // The knob follows the finger out to the ring's edge, and reaches beyond it.
+        if (_held)
+            return _joystick->pressed() ? std::optional(_ring->screenRect().Joined(_knob->screenRect())) : std::nullopt;
+        if (!_joystick->pressed()) _rest = _ring->screenRect();
+        return _rest;
+    }
+
+private:
+    Handle<Joystick> _joystick;
+    Handle<UiRect> _ring;
+    Handle<UiRect> _knob;
+    bool _held;
+    mutable std::optional<Rect> _rest;
+};
 
 // The stick answers anywhere on the screen where nothing else does, and rests faintly in a corner.
 Joystick& AddJoystick(SceneObject& canvas) {
@@ -49,10 +88,11 @@ Joystick& AddJoystick(SceneObject& canvas) {
     SceneObject& zone = kit::AddArea(canvas, "Joystick");
     Image& ring = kit::AddBox(zone, "Ring", At(Anchor::BottomLeft, {200, 220}, Vec2(270)), kWhite.WithAlpha(0.14f));
     ring.setShape({Shape::kRound, 6, kWhite.WithAlpha(0.7f)});
-    ring.object().Add<KeepClear>();
     Image& knob = kit::AddBox(ring.object(), "Knob", At(Vec2(0), Vec2(120)), kWhite.WithAlpha(0.9f), Shape::kRound);
 
     auto& joystick = zone.Add<Joystick>(JoystickFields{._ring = ring.uiRect(), ._knob = knob.uiRect()});
+    zone.Add<RingClearance>(joystick, ring.uiRect(), knob.uiRect(), false);
+    zone.Add<RingClearance>(joystick, ring.uiRect(), knob.uiRect(), true);
     auto& fade = zone.Add<CanvasGroup>(kRestingAlpha);
     joystick.stateChanged.Bind([&] { fade.setAlpha(joystick.pressed() ? 1 : kRestingAlpha); });
     return joystick;
@@ -79,9 +119,9 @@ ResourcesPanelController& AddResourcesPanel(SceneObject& screen) {
 }
 
 EnemyWaveTimerController& AddWaveTimer(SceneObject& screen) {
-    const Placement place = At(Anchor::Top, {0, -184}, {226, 98});
+    const Placement place = At(Anchor::Top, {0, -184}, kWaveTimerSize);
     SceneObject& pill = kit::AddOutlinedBox(screen, "WaveTimer", place, kit::kDanger.face, Shape::kRound).object();
-    pill.Add<kit::Oriented>(place, At(Anchor::TopRight, {-143, -215}, place.size));
+    pill.Add<kit::Oriented>(place, Beneath(kPausePlace, kWaveTimerSize));
     pill.SetActive(false);
     CoversTheWorld(pill);
     kit::AddIcon(pill, "enemy", At(Anchor::Left, {60, 0}, Vec2(76)));
@@ -95,29 +135,28 @@ void AddPanels(SceneObject& screen, GameControllerFields& fields) {
 
     const Placement unitsPlace = At(Anchor::TopLeft, {148, -166}, kCountSize);
     const kit::Amount units = kit::AddAmount(screen, "UnitsPanel", unitsPlace, "helmet");
-    units.root.Add<kit::Oriented>(unitsPlace, At(Anchor::TopLeft, {148, -76 - kRowStride * 4}, kCountSize));
+    units.root.Add<kit::Oriented>(unitsPlace, StockPlace(4, false, kCountSize));
     CoversTheWorld(units.root);
     fields._unitsPanelController = units.root.Add<UnitsPanelController>(UnitsPanelControllerFields{units.value});
 
     const Placement timerPlace = At(Anchor::TopRight, {-148, -200}, kCountSize);
     const kit::Amount timer = kit::AddAmount(screen, "LevelTimer", timerPlace, "clock");
-    timer.root.Add<kit::Oriented>(timerPlace, At(Anchor::TopRight, {-150, -324}, kCountSize));
+    timer.root.Add<kit::Oriented>(timerPlace, Beneath(Beneath(kPausePlace, kWaveTimerSize), kCountSize));
     timer.root.SetActive(false);
     CoversTheWorld(timer.root);
     fields._timerController = timer.root.Add<TimerController>(TimerControllerFields{timer.value});
 
     fields._bannerToggle = kit::AddToggle(screen, "BannerToggle", At(Anchor::BottomRight, {-125, 145}, Vec2(160)),
                                           {.tone = kit::kReward, .icon = "banner"});
-    CoversTheWorld(fields._bannerToggle->object());
+    CoversTheWorld(fields._bannerToggle->object(), ClearKind::Control);
 }
 
 // The button lies over the level-end pop-ups, so that the main menu can be reached from every one of them. One pop-up
 // shows at a time: while the pause is open, whatever it lies over is faded out entirely rather than deactivated, which
 // would end its routines and lose its place.
 void AddPause(SceneObject& canvas, CanvasGroup& beneath) {
-    Button& button = kit::AddButton(kit::AddSafeArea(canvas), "Pause", At(Anchor::TopRight, {-88, -84}, Vec2(116)),
-                                    {.icon = "pause"});
-    CoversTheWorld(button.object());
+    Button& button = kit::AddButton(kit::AddSafeArea(canvas), "Pause", kPausePlace, {.icon = "pause"});
+    CoversTheWorld(button.object(), ClearKind::Control);
     auto& pause = button.object().Add<PauseButtonController>();
     SceneObject& settings = AddSettingsPopUp(canvas, [&pause] { pause.GoToManMenu(); }).object();
     button.click.Bind([&pause, &settings] {
@@ -153,24 +192,20 @@ void AddHud(SceneObject& root, const Catalog& catalog, GameControllerFields& fie
     SceneObject& field = kit::AddCanvas(root, "Field", kit::Layer::Field);
     // Health bars lie beneath the buildings' buttons and prices, which give way to the hero's own.
     fields._effectRoot = kit::AddArea(field, "Effects").Get<UiRect>();
-    field.Add<HeroClearance>();
-    // The arrows keep clear of the panels at the top, and pass beneath the buildings' offers.
-    fields._enemyTrackArrowsRoot =
-        kit::AddArea(kit::AddSafeArea(field), "EnemyArrows", Inset(44, 44, 44, 270)).Get<UiRect>();
+    field.Add<HeroClearance>(false);
+    kit::AddArea(field, "HeroBar").Add<HeroClearance>(true);
+    // The arrows stand just inside the screen's edge, clear of the display's widgets there, and pass beneath the
+    // buildings' offers.
+    constexpr float kArrowGap = 8;
+    constexpr float kArrowReach = kEnemyArrowSide / std::numbers::sqrt2_v<float>;
+    SceneObject& arrows = kit::AddArea(kit::AddSafeArea(field), "EnemyArrows", Inset(kArrowReach + kArrowGap));
+    arrows.Add<ArrowBorder>(kArrowReach);
+    fields._enemyTrackArrowsRoot = arrows.Get<UiRect>();
     fields._joystick = AddJoystick(field);
     SceneObject& hud = kit::AddCanvas(root, "Hud", kit::Layer::Screen);
     AddPanels(kit::AddSafeArea(hud), fields);
     AddPopUps(kit::AddCanvas(root, "PopUps", kit::Layer::PopUps), catalog, fields);
     fields._loader = AddLoader(kit::AddCanvas(root, "Loading", kit::Layer::Loading));
-
-    // Wherever the buttons are laid out, the arrows stand clear of them.
-    constexpr float kArrowGap = 8;
-    const Handle<Button> pause = root.GetInTree<PauseButtonController>()->object().Get<Button>();
-    fields._enemyTrackArrowsRoot->object().Add<ArrowBorder>(
-        ArrowBorderFields{._keepOff = {{fields._bannerToggle->object().Get<UiRect>(), fields._bannerToggle},
-                                       {pause->object().Get<UiRect>(), pause},
-                                       {fields._joystick->object().Find("Ring")->Get<UiRect>(), fields._joystick}},
-                          ._clearance = kEnemyArrowSide / std::numbers::sqrt2_v<float> + kArrowGap});
 }
 
 }  // namespace content

@@ -1,7 +1,7 @@
 #include "content/screens/battle/OfferFader.h"
 
+#include "content/screens/battle/HeroOnScreen.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/managers/TutorialManager.h"
 #include "game/world/Contexts.h"
@@ -13,8 +13,7 @@ constexpr float kFadeSeconds = 0.25f;
 // Bridges the moments in which the hero is between two targets.
 constexpr float kCalmSeconds = 1.5f;
 
-// In canvas units. The camera keeps the hero's feet in the middle of the screen.
-constexpr Vec2 kHeroChest{0, 40};
+// In canvas units, from the middle of the hero as drawn.
 constexpr float kNear = 250;
 
 bool HeroFights() {
@@ -47,9 +46,8 @@ float OfferFader::AlphaOf(const Button& button) const {
     constexpr float kFull = 1, kFaint = 0.5f;
     if (button.interactable() || (TutorialManager::instance && TutorialManager::instance->IsPointingAt(object())))
         return kFull;
-    const Vec2 screen = Screen::current().size() / Canvas::scale();
-    const Vec2 place = Vec2(object().position()) / Canvas::scale();
-    const bool near = glm::distance(place, screen / 2.0f + kHeroChest) < kNear;
+    const std::optional<Rect> hero = HeroOnScreen();
+    const bool near = hero && glm::distance(Vec2(object().position()), hero->center()) < kNear * Canvas::scale();
     const bool calm = _secondsUntilCalm <= 0;
     if (calm && (near || &button == _plotButton.get())) return kFull;
     return _progress && _progress->fillAmount() > 0 ? kFull : kFaint;

@@ -36,6 +36,7 @@ void TutorialHandController::PointAtTarget() {
     if (!_target) return;
     const Vec2 point = ScreenPointOf(*_target);
     const Sighting sighting(point);
+    _onTarget = sighting.onScreen;
     if (sighting.onScreen) {
         object().setPosition(Vec3(point, 0));
     } else {

@@ -19,6 +19,8 @@ public:
     explicit TutorialHandController(TutorialHandControllerFields fields) : TutorialHandControllerFields(fields) {}
 
     Handle<SceneObject> target() const { return _target; }
+    // Whether its target was on the screen, so that it stands on it, when it last pointed.
+    bool onTarget() const { return _onTarget; }
     void SetTarget(Handle<SceneObject> target);
 
 private:
@@ -32,6 +34,7 @@ private:
     Tween _tweener;
     Handle<SceneObject> _target;
     Vec2 _startedPosition{};
+    bool _onTarget = false;
 };
 
 }  // namespace Game
