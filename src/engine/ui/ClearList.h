@@ -45,12 +45,9 @@ public:
     constexpr ClearKinds(std::initializer_list<ClearKind> kinds) {
         for (const ClearKind kind : kinds) _bits |= Bit(kind);
     }
-    static constexpr ClearKinds All() { return ClearKinds((1u << kClearKinds) - 1); }
     constexpr bool Has(ClearKind kind) const { return (_bits & Bit(kind)) != 0; }
-    constexpr ClearKinds Without(ClearKinds other) const { return ClearKinds(_bits & ~other._bits); }
 
 private:
-    constexpr explicit ClearKinds(std::uint32_t bits) : _bits(bits) {}
     static constexpr std::uint32_t Bit(ClearKind kind) { return 1u << static_cast<unsigned>(kind); }
     std::uint32_t _bits = 0;
 };
@@ -79,6 +76,8 @@ public:
 
     void Reset(Rect field);
     void Add(const Entry& entry) { _entries.push_back(entry); }
+    // Back to its first `count` entries.
+    void Truncate(std::size_t count) { _entries.resize(std::min(count, _entries.size())); }
 
     // Where floaters may lie: the screen's safe area.
     const Rect& field() const { return _field; }

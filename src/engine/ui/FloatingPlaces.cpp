@@ -127,11 +127,11 @@ std::optional<Vec2> FindPlace(const Bounds& bounds) {
     return Search(bounds).Run();
 }
 
-}  // namespace
-
-void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
-                   std::span<FloaterPlace> places) {
-    for (std::size_t i = 0; i < floaters.size(); ++i) {
+// Each in the given order, as many as are shown joining the list.
+int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::size_t> order,
+                 const FloaterRules& rules, ClearKind kind, ClearList& list, std::span<FloaterPlace> places) {
+    int hidden = 0;
+    for (const std::size_t i : order) {
         const FloaterRequest& request = floaters[i];
         FloaterPlace& place = places[i];
         place = {.outcome = Reach(request, list)};
@@ -147,11 +147,44 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
         if (!shift) shift = FindPlace({request, rules, list, false, false});
         if (!shift) {
             place.outcome = FloaterPlace::Outcome::NoRoom;
+            ++hidden;
             continue;
         }
         place.shift = *shift;
         list.Add({.rect = request.wanted.Moved(*shift), .kind = kind, .owner = request.owner});
     }
+    return hidden;
+}
+
+// Kept from one placing to the next, to spare allocations.
+thread_local std::vector<std::size_t> order, again;
+thread_local std::vector<FloaterPlace> retried;
+
+}  // namespace
+
+// Where some find no room, those are tried first, before the ones that took their room, and whichever way hides fewer
+// is kept.
+void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
+                   std::span<FloaterPlace> places) {
+    order.resize(floaters.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const std::size_t before = list.entries().size();
+    const int hidden = PlaceInOrder(floaters, order, rules, kind, list, places);
+    if (hidden == 0) return;
+
+    again.clear();
+    for (const std::size_t i : order) {
+        if (places[i].outcome == FloaterPlace::Outcome::NoRoom) again.push_back(i);
+    }
+    for (const std::size_t i : order) {
+        if (places[i].outcome != FloaterPlace::Outcome::NoRoom) again.push_back(i);
+    }
+    ClearList tried = list;
+    tried.Truncate(before);
+    retried.assign(places.begin(), places.end());
+    if (PlaceInOrder(floaters, again, rules, kind, tried, retried) >= hidden) return;
+    std::ranges::copy(retried, places.begin());
+    list = std::move(tried);
 }
 
 }  // namespace engine

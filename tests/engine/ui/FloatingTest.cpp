@@ -108,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The only free place lies beyond its reach, where it would read as another's.
         PlaceCase{
             "NotFarFromHome", {FloaterAt(200, 150)}, {Panel({100, 80, 200, 140})}, {{{}, Outcome::NoRoom}}, {}, 40},
+        // The second is boxed in where it is wanted, and the first would leave it no room: tried first, it keeps its
+        // place, and the first steps aside for it.
+        PlaceCase{"OneThatFindsNoRoomGoesFirstAtASecondTry",
+                  {FloaterAt(100, 100), FloaterAt(100, 115)},
+                  {Panel({0, 100, 76, 200}), Panel({124, 100, 276, 200}), Panel({60, 129, 80, 171})},
+                  {{{0, -9}}, {}},
+                  {},
+                  30},
         // The hero is stepped off where there is room, and else only his middle, for he shows well enough in part.
         PlaceCase{"OffTheHeroWhereThereIsRoom", {FloaterAt(200, 150)}, {Hero({150, 120, 60, 60})}, {{{34, 0}}}, {}, 40},
         PlaceCase{"OffTheHerosMiddleWhereThereIsNoOtherRoom",
