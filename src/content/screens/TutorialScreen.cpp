@@ -25,7 +25,9 @@ public:
         if (!now || !_bob) return now;
         const Vec2 up = Vec2(_bob->object().up()) * _bob->object().scale().y;
         const Vec2 low = -up * _bob->anchoredPosition().y, high = up * (_amplitude - _bob->anchoredPosition().y);
-        return Rect::Between(now->min() + glm::min(low, high), now->max() + glm::max(low, high));
+        // To whole pixels, so that it does not change from one moment of the bob to the next, and what keeps clear
+        // of it can stay settled.
+        return Rect::Between(glm::floor(now->min() + glm::min(low, high)), glm::ceil(now->max() + glm::max(low, high)));
     }
 
 private:

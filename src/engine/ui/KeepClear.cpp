@@ -16,24 +16,26 @@ std::optional<Rect> KeepClear::area() const {
 std::optional<ClearList::Entry> KeepClear::entry() const {
     const std::optional<Rect> rect = area();
     if (!rect) return std::nullopt;
-    return ClearList::Entry{.rect = *rect,
-                            .kind = _kind,
-                            .hides = _hides,
-                            .alpha = DrawnAlpha(object()),
-                            .owner = &object(),
-                            .yields = _yields};
+    return ClearList::Entry{
+        .rect = *rect, .kind = _kind, .hides = _hides, .alpha = DrawnAlpha(), .owner = &object(), .yields = _yields};
 }
 
 void KeepClear::OnAttach() {
     Ui::current().floating().Register(*this);
 }
 
-float DrawnAlpha(const SceneObject& widget) {
-    const Handle<Graphic> graphic = widget.Get<Graphic>();
-    float alpha = graphic && graphic->enabled() ? graphic->color().a : 1;
-    for (const SceneObject* at = &widget; at && alpha > 0; at = at->parent().get()) {
-        if (const Handle<CanvasGroup> group = at->Get<CanvasGroup>()) alpha *= group->alpha();
+// Its own colour's alpha and that of every group that fades it. The widgets that keep clear stay where they hang, so
+// what fades them is looked up once.
+float KeepClear::DrawnAlpha() const {
+    if (!_looked) {
+        _looked = true;
+        _graphic = object().Get<Graphic>();
+        for (const SceneObject* at = &object(); at; at = at->parent().get()) {
+            if (const Handle<CanvasGroup> group = at->Get<CanvasGroup>()) _fades.push_back(group);
+        }
     }
+    float alpha = _graphic && _graphic->enabled() ? _graphic->color().a : 1;
+    for (const Handle<CanvasGroup>& fade : _fades) alpha *= fade ? fade->alpha() : 1;
     return alpha;
 }
 

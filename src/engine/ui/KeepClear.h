@@ -4,12 +4,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/ClearList.h"
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class UiRect;
 
 class KeepClear : public Component {
@@ -27,13 +30,15 @@ protected:
     void OnAttach() override;
 
 private:
+    float DrawnAlpha() const;
+
     ClearKind _kind;
     bool _hides;
     bool _yields;
     mutable Handle<UiRect> _rect;
+    mutable bool _looked = false;
+    mutable Handle<Graphic> _graphic;
+    mutable std::vector<Handle<CanvasGroup>> _fades;
 };
-
-// How strongly a widget is drawn: its own colour's alpha and that of every group that fades it.
-float DrawnAlpha(const SceneObject& widget);
 
 }  // namespace engine
