@@ -127,7 +127,7 @@ std::optional<Vec2> FindPlace(const Bounds& bounds) {
     return Search(bounds).Run();
 }
 
-// Each in the given order, as many as are shown joining the list.
+// Each in the given order, as many as are shown joining the list; how many buttons are hidden for want of room.
 int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::size_t> order,
                  const FloaterRules& rules, ClearKind kind, ClearList& list, std::span<FloaterPlace> places) {
     int hidden = 0;
@@ -147,7 +147,7 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
         if (!shift) shift = FindPlace({request, rules, list, false, false});
         if (!shift) {
             place.outcome = FloaterPlace::Outcome::NoRoom;
-            ++hidden;
+            hidden += static_cast<int>(std::max<std::size_t>(request.buttons.size(), 1));
             continue;
         }
         place.shift = *shift;
@@ -163,7 +163,7 @@ thread_local std::vector<FloaterPlace> retried;
 }  // namespace
 
 // Where some find no room, those are tried first, before the ones that took their room, and whichever way hides fewer
-// is kept.
+// buttons is kept.
 void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
                    std::span<FloaterPlace> places) {
     order.resize(floaters.size());
