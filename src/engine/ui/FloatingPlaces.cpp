@@ -109,11 +109,11 @@ private:
 
     const Bounds& _bounds;
     Vec2 _into;
-    // Kept from one search to the next, to spare allocations.
-    static thread_local std::vector<Vec2> _open, _seen;
+    // Kept from one search to the next, to spare allocations; the interface is laid out on the main thread alone.
+    static std::vector<Vec2> _open, _seen;
 };
 
-thread_local std::vector<Vec2> Search::_open, Search::_seen;
+std::vector<Vec2> Search::_open, Search::_seen;
 
 FloaterPlace::Outcome Reach(const FloaterRequest& request, const ClearList& list) {
     if (!list.field().Contains(request.anchor)) return FloaterPlace::Outcome::BeyondTheEdge;
@@ -156,9 +156,9 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
     return hidden;
 }
 
-// Kept from one placing to the next, to spare allocations.
-thread_local std::vector<std::size_t> order, again;
-thread_local std::vector<FloaterPlace> retried;
+// Kept from one placing to the next, to spare allocations; the interface is laid out on the main thread alone.
+std::vector<std::size_t> order, again;
+std::vector<FloaterPlace> retried;
 
 }  // namespace
 
