@@ -80,11 +80,6 @@ float MostOpaque(Quads quads) {
     return alpha;
 }
 
-float OverlapArea(const Rect& a, const Rect& b) {
-    const Vec2 size = glm::min(a.max(), b.max()) - glm::max(a.min(), b.min());
-    return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
-}
-
 bool Holds(const Rect& outer, const Rect& inner) {
     const Rect grown = Rect::Between(outer.min() - kFringe, outer.max() + kFringe);
     return grown.Contains(inner.min()) && grown.Contains(inner.max());
@@ -521,7 +516,7 @@ private:
             for (const Quad& quad : _frame.QuadsOf(*piece)) {
                 if (quad.alpha < kSeen) continue;
                 for (const Quad& below : under) {
-                    if (OverlapArea(quad.bounds, below.bounds) >= kLeastOverlap && Overlap(quad, below, kTouching))
+                    if (quad.bounds.OverlapArea(below.bounds) >= kLeastOverlap && Overlap(quad, below, kTouching))
                         return &*piece;
                 }
             }

@@ -109,16 +109,6 @@ Vec2 Exit(const Rect& rect, Vec2 from, Vec2 way) {
     return from + way * std::max(along, 0.0f);
 }
 
-// The least shift that brings `rect` into `field`.
-Vec2 IntoField(const Rect& rect, const Rect& field) {
-    return glm::max(field.min() - rect.min(), Vec2(0)) + glm::min(field.max() - rect.max(), Vec2(0));
-}
-
-float OverlapArea(const Rect& a, const Rect& b) {
-    const Vec2 size = glm::min(a.max(), b.max()) - glm::max(a.min(), b.min());
-    return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
-}
-
 // A plot teaches building it and a damaged building its repair, whether or not they can be paid for yet; an upgrade is
 // the lesson only once it can be pressed, for until then the hand shows where to walk.
 const Button* LessonButton(const BuildingController& building) {
@@ -173,7 +163,7 @@ void HandReach::Arrange(const ClearList& list) {
         const float bob = _bob * scale;
         const Rect swept =
             BoundsOf(PictureAt(tip, axes, size)).Joined(BoundsOf(PictureAt(tip - axes.up * bob, axes, size)));
-        tip += IntoField(swept, list.field().Grown(-kMargin * scale));
+        tip += swept.ShiftInto(list.field().Grown(-kMargin * scale));
         const Vec2 offset = tip - point;
         _picture->setAnchoredPosition(Vec2(glm::dot(offset, axes.across), glm::dot(offset, axes.up)) / scale -
                                       Vec2(0, _bob));
@@ -201,12 +191,12 @@ void HandReach::Arrange(const ClearList& list) {
             const float area = std::max(entry.rect.width * entry.rect.height, 1.0f);
             // He may lie partly beneath a hand that points at something near him.
             if (entry.kind == ClearKind::Subject)
-                cost += kHeroCost * std::max(0.0f, OverlapArea(swept, entry.rect) / area - kHeroShare);
+                cost += kHeroCost * std::max(0.0f, swept.OverlapArea(entry.rect) / area - kHeroShare);
             const bool own = lesson && lesson->floater && entry.owner == &lesson->floater->object();
-            if (entry.kind == ClearKind::Lesson && !own) cost += kOfferCost * OverlapArea(swept, entry.rect) / area;
+            if (entry.kind == ClearKind::Lesson && !own) cost += kOfferCost * swept.OverlapArea(entry.rect) / area;
         }
         for (const Rect& offer : beside)
-            cost += kOfferCost * OverlapArea(swept, offer) / std::max(offer.width * offer.height, 1.0f);
+            cost += kOfferCost * swept.OverlapArea(offer) / std::max(offer.width * offer.height, 1.0f);
         if (cost < bestCost) {
             bestCost = cost;
             bestTip = tip;

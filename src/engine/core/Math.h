@@ -140,6 +140,20 @@ struct Rect {
     Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
     // Larger by `by` on every side; smaller for a negative one.
     Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    // The area that the two share.
+    float OverlapArea(const Rect& other) const {
+        const Vec2 shared = glm::min(max(), other.max()) - glm::max(min(), other.min());
+        return shared.x > 0 && shared.y > 0 ? shared.x * shared.y : 0;
+    }
+    // The least move that brings it wholly into `field`; none along an axis on which it cannot fit.
+    Vec2 ShiftInto(const Rect& field) const {
+        Vec2 shift{0};
+        for (int axis = 0; axis < 2; ++axis) {
+            const float low = field.min()[axis] - min()[axis], high = field.max()[axis] - max()[axis];
+            if (low <= high) shift[axis] = std::clamp(0.0f, low, high);
+        }
+        return shift;
+    }
     // The least rectangle that holds both.
     Rect Joined(const Rect& other) const { return Between(glm::min(min(), other.min()), glm::max(max(), other.max())); }
     bool operator==(const Rect&) const = default;

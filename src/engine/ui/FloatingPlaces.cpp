@@ -10,16 +10,6 @@ namespace {
 // Enough for a floater to find its way past a handful of neighbours; beyond that it is hidden rather than sent far.
 constexpr int kMostTries = 128;
 
-// The least shift that brings `rect` wholly into `field`, or none along an axis where it cannot fit.
-Vec2 IntoField(const Rect& rect, const Rect& field) {
-    Vec2 shift{0};
-    for (int axis = 0; axis < 2; ++axis) {
-        const float low = field.min()[axis] - rect.min()[axis], high = field.max()[axis] - rect.max()[axis];
-        if (low <= high) shift[axis] = std::clamp(0.0f, low, high);
-    }
-    return shift;
-}
-
 // The middle half of it each way.
 Rect Middle(const Rect& rect) {
     return Rect::Between(rect.center() - rect.size() / 4.0f, rect.center() + rect.size() / 4.0f);
@@ -48,7 +38,7 @@ struct Bounds {
 
     // Within reach of where it would stand whole, and each button still nearer its own anchor than any other.
     bool AtHome(Vec2 shift) const {
-        if (SqrLength(shift - IntoField(request.wanted, list.field())) > rules.reach * rules.reach) return false;
+        if (SqrLength(shift - request.wanted.ShiftInto(list.field())) > rules.reach * rules.reach) return false;
         for (const Vec2& button : request.buttons) {
             const float own = SqrLength(button + shift - request.anchor);
             for (const Vec2& other : rules.anchors) {
@@ -68,14 +58,14 @@ struct Bounds {
 class Search {
 public:
     explicit Search(const Bounds& bounds)
-        : _bounds(bounds), _into(IntoField(bounds.request.wanted, bounds.list.field())) {
+        : _bounds(bounds), _into(bounds.request.wanted.ShiftInto(bounds.list.field())) {
         _open.clear();
         _seen.clear();
     }
 
     std::optional<Vec2> Run() {
         const Rect& wanted = _bounds.request.wanted;
-        Consider(IntoField(wanted, _bounds.list.field()));
+        Consider(wanted.ShiftInto(_bounds.list.field()));
         for (int tries = 0; tries < kMostTries && !_open.empty(); ++tries) {
             const auto nearest = std::ranges::min_element(_open, {}, [](Vec2 shift) { return SqrLength(shift); });
             const Vec2 shift = *nearest;
@@ -99,7 +89,7 @@ private:
     // reach leads nowhere nearer.
     void Consider(Vec2 shift) {
         const Rect& field = _bounds.list.field();
-        shift += IntoField(_bounds.request.wanted.Moved(shift), field);
+        shift += _bounds.request.wanted.Moved(shift).ShiftInto(field);
         if (!field.Holds(_bounds.request.wanted.Moved(shift))) return;
         if (SqrLength(shift - _into) > _bounds.rules.reach * _bounds.rules.reach) return;
         if (std::ranges::find(_seen, shift) != _seen.end()) return;
@@ -122,7 +112,7 @@ FloaterPlace::Outcome Reach(const FloaterRequest& request, const ClearList& list
 
 // Most floaters stay where they are wanted, or only step in from the edge, or stay where they were, with no search.
 std::optional<Vec2> FindPlace(const Bounds& bounds) {
-    if (const Vec2 into = IntoField(bounds.request.wanted, bounds.list.field()); bounds.Free(into)) return into;
+    if (const Vec2 into = bounds.request.wanted.ShiftInto(bounds.list.field()); bounds.Free(into)) return into;
     if (bounds.Free(bounds.request.shift)) return bounds.request.shift;
     return Search(bounds).Run();
 }

@@ -33,25 +33,13 @@ float DistanceTo(const Rect& rect, Vec2 point) {
     return glm::length(glm::max(glm::max(rect.min() - point, point - rect.max()), Vec2(0)));
 }
 
-// Whether the two share more than an edge, by their separating axes.
-bool Overlaps(const Corners& quad, const Rect& rect) {
-    const Vec2 side = glm::normalize(quad[1] - quad[0]);
-    const Vec2 axes[] = {Vec2(1, 0), Vec2(0, 1), side, Vec2(-side.y, side.x)};
-    const Corners box{rect.min(), Vec2(rect.max().x, rect.y), rect.max(), Vec2(rect.x, rect.max().y)};
-    for (const Vec2& axis : axes) {
-        const auto span = [&axis](const Corners& corners) {
-            float low = std::numeric_limits<float>::infinity(), high = -low;
-            for (const Vec2& corner : corners) {
-                low = std::min(low, glm::dot(corner, axis));
-                high = std::max(high, glm::dot(corner, axis));
-            }
-            return std::pair(low, high);
-        };
-        const auto [a, b] = span(quad);
-        const auto [c, d] = span(box);
-        if (b <= c + 0.5f || d <= a + 0.5f) return false;
-    }
-    return true;
+// Whether the turned picture reaches into the upright rectangle, by more than touching.
+bool Overlaps(const Corners& picture, const Rect& rect) {
+    const DrawnFrame::Quad box{
+        .bounds = rect, .corners = {rect.min(), Vec2(rect.max().x, rect.y), rect.max(), Vec2(rect.x, rect.max().y)}};
+    Rect bounds = Rect::Between(picture[0], picture[0]);
+    for (const Vec2& corner : picture) bounds = bounds.Joined(Rect::Between(corner, corner));
+    return Overlap({.bounds = bounds, .corners = picture}, box, 0.5f);
 }
 
 // The hand's picture as the interface drew it: its corners, and which way its fingers point.
