@@ -147,34 +147,45 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
 }
 
 // Kept from one placing to the next, to spare allocations; the interface is laid out on the main thread alone.
-std::vector<std::size_t> order, again;
+std::vector<std::size_t> order, first;
 std::vector<FloaterPlace> retried;
+
+// Each round tries first those that found no room in the round before, then those that found none in an earlier one,
+// then the rest: one put first may in its turn take the room of another, which then goes first in the next round.
+constexpr int kMostRounds = 4;
 
 }  // namespace
 
-// Where some find no room, those are tried first, before the ones that took their room, and whichever way hides fewer
-// buttons is kept.
+// Where some find no room, those are tried first, before the ones that took their room, for a few rounds, and whichever
+// way hides fewest buttons is kept.
 void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
                    std::span<FloaterPlace> places) {
     order.resize(floaters.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     const std::size_t before = list.entries().size();
-    const int hidden = PlaceInOrder(floaters, order, rules, kind, list, places);
-    if (hidden == 0) return;
-
-    again.clear();
-    for (const std::size_t i : order) {
-        if (places[i].outcome == FloaterPlace::Outcome::NoRoom) again.push_back(i);
-    }
-    for (const std::size_t i : order) {
-        if (places[i].outcome != FloaterPlace::Outcome::NoRoom) again.push_back(i);
-    }
-    ClearList tried = list;
-    tried.Truncate(before);
+    int fewest = PlaceInOrder(floaters, order, rules, kind, list, places);
+    first.clear();
     retried.assign(places.begin(), places.end());
-    if (PlaceInOrder(floaters, again, rules, kind, tried, retried) >= hidden) return;
-    std::ranges::copy(retried, places.begin());
-    list = std::move(tried);
+    for (int round = 1; round < kMostRounds && fewest > 0; ++round) {
+        const std::size_t known = first.size();
+        for (const std::size_t i : order) {
+            if (retried[i].outcome == FloaterPlace::Outcome::NoRoom && std::ranges::find(first, i) == first.end())
+                first.push_back(i);
+        }
+        if (first.size() == known) return;
+        std::ranges::rotate(first, first.begin() + static_cast<std::ptrdiff_t>(known));
+        order.assign(first.begin(), first.end());
+        for (std::size_t i = 0; i < floaters.size(); ++i) {
+            if (std::ranges::find(first, i) == first.end()) order.push_back(i);
+        }
+        ClearList tried = list;
+        tried.Truncate(before);
+        const int hidden = PlaceInOrder(floaters, order, rules, kind, tried, retried);
+        if (hidden >= fewest) continue;
+        fewest = hidden;
+        std::ranges::copy(retried, places.begin());
+        list = std::move(tried);
+    }
 }
 
 }  // namespace engine

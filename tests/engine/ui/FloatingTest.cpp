@@ -116,6 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{0, -9}}, {}},
                   {},
                   30},
+        // In a row: the second steps aside for the first, onto the third's only place. Tried first, the third takes it
+        // back and leaves the second none; only with the second first too does the first step aside for both.
+        PlaceCase{"ThoseThatFindNoRoomGoFirstForAFewRounds",
+                  {FloaterAt(100, 150), FloaterAt(130, 150), FloaterAt(180, 150)},
+                  {Panel({0, 0, 400, 135}), Panel({0, 165, 400, 135}), Panel({205, 135, 195, 30})},
+                  {{{-14, 0}}, {}, {}},
+                  {},
+                  30},
         // The hero is stepped off where there is room, and else only his middle, for he shows well enough in part.
         PlaceCase{"OffTheHeroWhereThereIsRoom", {FloaterAt(200, 150)}, {Hero({150, 120, 60, 60})}, {{{34, 0}}}, {}, 40},
         PlaceCase{"OffTheHerosMiddleWhereThereIsNoOtherRoom",
