@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Floater.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
 #include "game/controllers/hud/HealthBarController.h"
@@ -358,18 +359,29 @@ private:
         return drawn;
     }
 
-    // Only an offer of which nothing shows may be left out, and only where its building cannot be seen.
-    Absence WhyAbsent(const Home& home, const Drawn& drawn) const {
+    // Only an offer of which nothing shows may be left out, and only where its building cannot be seen, or stands so
+    // near the edge that its offer, laid on the building's point, would be cut by it: it could then only be moved in,
+    // toward the next building, and it is hidden as at the edge.
+    Absence WhyAbsent(const Offer& offer, const Home& home, const Drawn& drawn) const {
         if (Shows(drawn.button) || Shows(drawn.price)) return Absence::None;
-        if (!home.onScreen) return Absence::BeyondTheEdge;
+        if (!home.onScreen || !WholeOnItsPoint(offer, home)) return Absence::BeyondTheEdge;
         const bool under = std::ranges::any_of(_covers, [&](const Quad& quad) { return Covers(quad, home.point); });
         return under ? Absence::UnderTheDisplay : Absence::None;
+    }
+
+    // Of the offer's size alone, as its canvas lays it out: where it stands is the building's point, found here.
+    static bool WholeOnItsPoint(const Offer& offer, const Home& home) {
+        const Handle<Floater> floater = offer.button->GetInAncestors<Floater>();
+        const std::optional<Rect> laid = floater ? floater->wanted() : std::nullopt;
+        if (!laid) return true;
+        return Holds(Screen::current().bounds(), Rect::Between(home.point - laid->size() / 2.0f,
+                                                               home.point + laid->size() / 2.0f));
     }
 
     void Judge(const Offer& offer, const Home& home) {
         if (IsHeldBack(offer, _running)) return void(++_glance.leftOut.heldBack);
         const Drawn drawn = DrawnOf(offer);
-        switch (WhyAbsent(home, drawn)) {
+        switch (WhyAbsent(offer, home, drawn)) {
             case Absence::UnderTheDisplay: return void(++_glance.leftOut.underTheDisplay);
             case Absence::BeyondTheEdge: return void(++_glance.leftOut.beyondTheEdge);
             case Absence::None: break;
