@@ -36,9 +36,9 @@ struct Bounds {
         return met;
     }
 
-    // Within reach of where it would stand whole, and each button still nearer its own anchor than any other.
+    // Within reach of where it is wanted, and each button still nearer its own anchor than any other.
     bool AtHome(Vec2 shift) const {
-        if (SqrLength(shift - request.wanted.ShiftInto(list.field())) > rules.reach * rules.reach) return false;
+        if (SqrLength(shift) > rules.reach * rules.reach) return false;
         for (const Vec2& button : request.buttons) {
             const float own = SqrLength(button + shift - request.anchor);
             for (const Vec2& other : rules.anchors) {
@@ -58,7 +58,7 @@ struct Bounds {
 class Search {
 public:
     explicit Search(const Bounds& bounds)
-        : _bounds(bounds), _into(bounds.request.wanted.ShiftInto(bounds.list.field())) {
+        : _bounds(bounds) {
         _open.clear();
         _seen.clear();
     }
@@ -91,14 +91,13 @@ private:
         const Rect& field = _bounds.list.field();
         shift += _bounds.request.wanted.Moved(shift).ShiftInto(field);
         if (!field.Holds(_bounds.request.wanted.Moved(shift))) return;
-        if (SqrLength(shift - _into) > _bounds.rules.reach * _bounds.rules.reach) return;
+        if (SqrLength(shift) > _bounds.rules.reach * _bounds.rules.reach) return;
         if (std::ranges::find(_seen, shift) != _seen.end()) return;
         _seen.push_back(shift);
         _open.push_back(shift);
     }
 
     const Bounds& _bounds;
-    Vec2 _into;
     // Kept from one search to the next, to spare allocations; the interface is laid out on the main thread alone.
     static std::vector<Vec2> _open, _seen;
 };

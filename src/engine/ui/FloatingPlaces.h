@@ -44,8 +44,8 @@ struct FloaterPlace {
 struct FloaterRules {
     // Kept from everything, in pixels.
     float gap = 0;
-    // How far one may be moved from where it is wanted, in pixels, once it is wholly in the field: further, and it
-    // would look like another's.
+    // How far one may be moved from where it is wanted, in pixels, into the field and out of the way of others:
+    // further, and it would look like another's.
     float reach = 0;
     // Of every floater, shown or not: a button must stay nearer its own anchor than any other.
     std::span<const Vec2> anchors;
