@@ -56,12 +56,12 @@ constexpr float kFullSizeSide = 540;
 constexpr float kLargestDisplayWidget = 1.0f / 3;
 
 // An offer's button is laid out about its building's point on the screen, in canvas units: the build button just over
-// the plot, the others at the building's foot, 82 to either side of its middle and 40 above or 34 below it. The
-// castle's pair is moved one place to the left, so its farther button lies (-164, 40) away, 169 in all. A button
-// that has been moved out of the way of another may stand one button side (at most 96) beyond that.
-constexpr float kFarthestDesigned = 169;
+// the plot, the others on the building's front, 82 to either side of its middle and 40 above its foot, 92 away in all.
+// A button that has been moved out of the way of others may stand two button sides (at most 96 each) beyond that: past
+// the pair of a neighbour.
+constexpr float kFarthestDesigned = 92;
 constexpr float kButtonSide = 96;
-constexpr float kHomeRange = kFarthestDesigned + kButtonSide;
+constexpr float kHomeRange = kFarthestDesigned + 2 * kButtonSide;
 
 // Against the colour of their pill, as a ratio of luminances. Letters need what large text needs to be read; an icon
 // needs only to stand out, and a dark one tinted as a shortfall stands out by its hue.
@@ -420,23 +420,38 @@ private:
         return Faded(drawn);
     }
 
-    // Of the faintest of the shapes that make the button's body and face, each of which covers most of it; a gloss or
-    // an icon on it may be fainter.
-    float FaceAlpha(const Drawn& drawn) const {
+    // The shapes that make the button's body and face, each of which covers most of it, unlike a gloss, an icon or
+    // the hammer that reaches out of a build button's corner.
+    std::vector<const Piece*> BodyOf(const Drawn& drawn) const {
         const Rect bounds = BoundsOf(drawn.button);
-        float faintest = 1;
+        std::vector<const Piece*> body;
         for (const Piece* piece : drawn.buttonPieces) {
             const Rect shape = BoundsOf(_frame.QuadsOf(*piece));
-            if (piece->sprite || !piece->letters.empty() ||
-                2 * shape.width * shape.height < bounds.width * bounds.height)
-                continue;
-            faintest = std::min(faintest, MostOpaque(_frame.QuadsOf(*piece)));
+            if (!piece->sprite && piece->letters.empty() && 2 * shape.width * shape.height >= bounds.width * bounds.height)
+                body.push_back(piece);
         }
+        return body;
+    }
+
+    // Of the faintest of the shapes of its body; a gloss or an icon on it may be fainter.
+    float FaceAlpha(const Drawn& drawn) const {
+        float faintest = 1;
+        for (const Piece* piece : BodyOf(drawn)) faintest = std::min(faintest, MostOpaque(_frame.QuadsOf(*piece)));
         return faintest;
     }
 
+    // Where the button's body is: what sticks out of it does not move it nearer another building.
+    Vec2 CentreOf(const Drawn& drawn) const {
+        std::vector<Quad> body;
+        for (const Piece* piece : BodyOf(drawn)) {
+            const Quads quads = _frame.QuadsOf(*piece);
+            body.insert(body.end(), quads.begin(), quads.end());
+        }
+        return BoundsOf(body.empty() ? drawn.button : body).center();
+    }
+
     std::string AwayFromHome(const Home& home, const Drawn& drawn) const {
-        const Vec2 button = BoundsOf(drawn.button).center();
+        const Vec2 button = CentreOf(drawn);
         const float away = glm::distance(button, home.point);
         if (away > kHomeRange * Canvas::scale())
             return fmt::format("stands {:.0f} units from its building", away / Canvas::scale());
