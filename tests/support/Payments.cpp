@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/controllers/battle/BuildingController.h"
+#include "game/controllers/hud/ProductionButtonController.h"
 #include "game/managers/LevelManager.h"
 #include "game/managers/TutorialManager.h"
 #include "game/utils/Buildings.h"
@@ -48,6 +49,9 @@ void PaymentCheck::Pressing(const Errand& errand) {
     // Heard after the game's own listeners, which pay for a tap at once.
     const Handle<Button> button = errand.button->object().Get<Button>();
     if (button && !_held) button->click.Add(_listening, [this] { _atClick = Stock(); });
+    _holdTaken = false;
+    const Handle<ProductionButtonController> production = errand.button->object().Get<ProductionButtonController>();
+    if (production && _held) production->press.Add(_listening, [this] { _holdTaken = true; });
 }
 
 void PaymentCheck::Stepped(const Errand& /*errand*/) {
@@ -57,7 +61,7 @@ void PaymentCheck::Stepped(const Errand& /*errand*/) {
         Judge(_ledger.stock - *_atClick, _buys);
         _atClick.reset();
         _price = nullptr;
-    } else if (_held && _building < now.buildings.size() &&
+    } else if (_held && _holdTaken && _building < now.buildings.size() &&
                Started(_ledger.buildings[_building], now.buildings[_building])) {
         if (IsQuiet(_ledger, now)) {
             Judge(_ledger.stock - now.stock, true);
@@ -71,6 +75,8 @@ void PaymentCheck::Stepped(const Errand& /*errand*/) {
 
 void PaymentCheck::Done(const Errand& errand) {
     if (const Handle<Button> button = errand.button->object().Get<Button>()) button->click.Remove(_listening);
+    if (const auto production = errand.button->object().Get<ProductionButtonController>())
+        production->press.Remove(_listening);
     _price = nullptr;
 }
 

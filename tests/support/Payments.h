@@ -66,6 +66,9 @@ private:
     bool _buys = false;
     Ledger _ledger;
     std::optional<Game::Resources> _atClick;
+    // A hold acts only once it has been held long enough: a production of the building that starts before then, such
+    // as a repeat of another unit that waited for its payment, is none of its doing.
+    bool _holdTaken = false;
     engine::Tracked _listening;
     PaymentReport _report;
 };
