@@ -15,14 +15,22 @@ int FramesIn(float seconds) {
     return RoundToInt(seconds / GameDriver::kStep);
 }
 
-// A point at which a finger meets the joystick and nothing else; none beneath a pop-up.
-std::optional<Vec2> FreeSpotOn(const Joystick& joystick) {
+// A point at which a finger meets the joystick and nothing else; none beneath a pop-up. A player's thumb goes where the
+// stick is drawn at rest, or else to the lower middle of the screen.
+std::optional<Vec2> FreeSpotOn(Joystick& joystick) {
+    const auto meetsOnlyTheStick = [&](Vec2 spot) {
+        const auto hits = Ui::current().Raycast(spot);
+        return hits.size() == 1 && hits.front().get() == &joystick.object();
+    };
+    if (const Handle<SceneObject> ring = joystick.object().Find("Ring")) {
+        const Vec2 rest = ring->Get<UiRect>()->screenRect().center();
+        if (meetsOnlyTheStick(rest)) return rest;
+    }
     const Rect area = joystick.uiRect().screenRect();
     for (const float y : {0.25f, 0.4f, 0.55f}) {
         for (const float x : {0.5f, 0.25f, 0.75f}) {
             const Vec2 spot = area.center() + area.size() * (Vec2(x, y) - 0.5f);
-            const auto hits = Ui::current().Raycast(spot);
-            if (hits.size() == 1 && hits.front().get() == &joystick.object()) return spot;
+            if (meetsOnlyTheStick(spot)) return spot;
         }
     }
     return std::nullopt;
