@@ -116,6 +116,13 @@ std::optional<Vec2> FindPlace(const Bounds& bounds) {
     return Search(bounds).Run();
 }
 
+// Every place that a search may try lies within reach of where the floater is wanted.
+bool YieldingWithinReach(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list) {
+    const Rect reach = request.wanted.Grown(rules.reach + rules.gap);
+    return std::ranges::any_of(list.entries(),
+                               [&](const ClearList::Entry& entry) { return entry.yields && entry.rect.Overlaps(reach); });
+}
+
 // Each in the given order, as many as are shown joining the list; how many buttons are hidden for want of room.
 int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::size_t> order,
                  const FloaterRules& rules, ClearKind kind, ClearList& list, std::span<FloaterPlace> places) {
@@ -125,15 +132,17 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
         FloaterPlace& place = places[i];
         place = {.outcome = Reach(request, list)};
         if (!place.shown()) continue;
+        // The lenient ways differ from the strict one only where one that yields lies within reach.
+        const bool lenient = YieldingWithinReach(request, rules, list);
         std::optional<Vec2> shift = FindPlace({request, rules, list});
-        if (!shift) shift = FindPlace({request, rules, list, false});
+        if (!shift && lenient) shift = FindPlace({request, rules, list, false});
         if (!shift && !request.pointedAt.empty()) {
             FloaterRequest pointed = request;
             pointed.buttons = request.pointedAt;
-            shift = FindPlace({pointed, rules, list, false});
+            shift = FindPlace({pointed, rules, list, !lenient});
         }
         // One that the hero stands on shows over him rather than not at all.
-        if (!shift) shift = FindPlace({request, rules, list, false, false});
+        if (!shift && lenient) shift = FindPlace({request, rules, list, false, false});
         if (!shift) {
             place.outcome = FloaterPlace::Outcome::NoRoom;
             hidden += static_cast<int>(std::max<std::size_t>(request.buttons.size(), 1));
