@@ -51,11 +51,20 @@ float Camera::aspect() const {
     return static_cast<float>(std::max(pixelWidth(), 1)) / static_cast<float>(std::max(pixelHeight(), 1));
 }
 
+float Camera::HalfHeight(float aspect) const {
+    if (aspect != _seenAspect) {
+        _seenAspect = aspect;
+        _halfHeight = HalfHeightAtUnitDepth(_lens, aspect);
+    }
+    return _halfHeight;
+}
+
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
     constexpr float kLeastDepth = 0.01f;
     const Vec3 seen = glm::conjugate(object().rotation()) * (point - object().position());
-    const float halfHeight = HalfHeightAtUnitDepth(_lens, aspect()) * std::max(seen.z, kLeastDepth);
-    return {0.5f + seen.x / (2 * halfHeight * aspect()), 0.5f + seen.y / (2 * halfHeight), seen.z};
+    const float aspect = this->aspect();
+    const float halfHeight = HalfHeight(aspect) * std::max(seen.z, kLeastDepth);
+    return {0.5f + seen.x / (2 * halfHeight * aspect), 0.5f + seen.y / (2 * halfHeight), seen.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {

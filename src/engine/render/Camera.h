@@ -32,7 +32,13 @@ protected:
     void OnDeactivate() override;
 
 private:
+    // Of its lens, which is fixed, on a screen of this aspect, kept while the screen keeps its shape: a tangent for
+    // every point seen adds up.
+    float HalfHeight(float aspect) const;
+
     Lens _lens;
+    mutable float _seenAspect = 0;
+    mutable float _halfHeight = 0;
 };
 
 }  // namespace engine
