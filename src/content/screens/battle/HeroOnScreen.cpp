@@ -64,6 +64,16 @@ std::optional<Rect> FigureOnScreen(const SceneObject& figure, const Bounds& box,
 // What is asked for every frame, kept from one asking to the next.
 Found found;
 
+// The living hero's figure while it shows, with his box and bar found.
+const SceneObject* ShownHero() {
+    const GameEntity hero = Contexts::sharedInstance().game.heroEntity();
+    if (!hero) return nullptr;
+    const Handle<SceneObject> figure = hero.isInited() && !hero.hasDeath() ? ObjectOf(hero) : Handle<SceneObject>();
+    if (!figure || !figure->activeInScene()) return nullptr;
+    found.Follow(hero, *figure);
+    return figure.get();
+}
+
 }  // namespace
 
 std::optional<Rect> HeroOnScreen() {
@@ -73,7 +83,7 @@ std::optional<Rect> HeroOnScreen() {
 }
 
 std::optional<Rect> HeroBarOnScreen() {
-    if (!HeroFigureOnScreen()) return std::nullopt;
+    if (!Camera::main() || !ShownHero()) return std::nullopt;
     const Handle<SceneObject> bar = found.bar ? ObjectOf(found.bar) : nullptr;
     if (bar && bar->activeInScene()) return bar->Get<UiRect>()->screenRect();
     return std::nullopt;
@@ -81,13 +91,8 @@ std::optional<Rect> HeroBarOnScreen() {
 
 std::optional<Rect> HeroFigureOnScreen() {
     const Handle<Camera> camera = Camera::main();
-    const GameEntity hero = Contexts::sharedInstance().game.heroEntity();
-    if (!hero || !camera) return std::nullopt;
-    const Handle<SceneObject> figure = hero.isInited() && !hero.hasDeath() ? ObjectOf(hero) : Handle<SceneObject>();
-    if (!figure || !figure->activeInScene()) return std::nullopt;
-
-    found.Follow(hero, *figure);
-    return found.box ? FigureOnScreen(*figure, *found.box, *camera) : std::nullopt;
+    const SceneObject* figure = camera ? ShownHero() : nullptr;
+    return figure && found.box ? FigureOnScreen(*figure, *found.box, *camera) : std::nullopt;
 }
 
 }  // namespace content
