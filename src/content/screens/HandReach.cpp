@@ -48,6 +48,11 @@ Rect BoundsOf(const Quad& quad) {
     return Rect::Between(min, max);
 }
 
+// What the picture covers over its whole bob, from its fingertip at `tip` to `bob` pixels back.
+Rect Swept(Vec2 tip, const Axes& axes, Vec2 size, float bob) {
+    return BoundsOf(PictureAt(tip, axes, size)).Joined(BoundsOf(PictureAt(tip - axes.up * bob, axes, size)));
+}
+
 std::pair<float, float> Project(const Quad& quad, Vec2 axis) {
     float low = std::numeric_limits<float>::infinity(), high = -low;
     for (const Vec2& corner : quad) {
@@ -151,6 +156,37 @@ std::optional<HandReach::Lesson> HandReach::LessonOf(const SceneObject& target) 
     return rect ? std::optional(Lesson{floater, within, *rect}) : std::nullopt;
 }
 
+// The search tries the picture at each place across the lesson, drawn back until it lies clear of it, and keeps the
+// one that covers least.
+Vec2 HandReach::Reach::BestTip() const {
+    const Axes axes{up, across};
+    const float halfAcross = (std::abs(across.x) * avoid.width + std::abs(across.y) * avoid.height) / 2;
+    float bestCost = std::numeric_limits<float>::infinity();
+    Vec2 bestTip = point;
+    for (const float fraction : kAcross) {
+        Vec2 tip = Exit(avoid, avoid.center() + across * (fraction * halfAcross), -up);
+        tip -= up * DrawBack(tip, axes, size, avoid);
+        const Rect swept = Swept(tip, axes, size, bob);
+        // The nearer the fingertip comes to the lesson, the better, all else being equal.
+        const float shortBy = glm::length(glm::max(glm::max(avoid.min() - tip, tip - avoid.max()), Vec2(0))) / scale;
+        float cost = shortBy * kShortCost + (field.Holds(swept) ? 0 : kOffScreenCost);
+        for (const ClearList::Entry& entry : among) {
+            const float area = std::max(entry.rect.width * entry.rect.height, 1.0f);
+            // He may lie partly beneath a hand that points at something near him.
+            if (entry.kind == ClearKind::Subject)
+                cost += kHeroCost * std::max(0.0f, swept.OverlapArea(entry.rect) / area - kHeroShare);
+            if (entry.kind == ClearKind::Lesson) cost += kOfferCost * swept.OverlapArea(entry.rect) / area;
+        }
+        for (const Rect& offer : beside)
+            cost += kOfferCost * swept.OverlapArea(offer) / std::max(offer.width * offer.height, 1.0f);
+        if (cost < bestCost) {
+            bestCost = cost;
+            bestTip = tip;
+        }
+    }
+    return bestTip;
+}
+
 void HandReach::Arrange(const ClearList& list) {
     const Handle<SceneObject> target = _hand->target();
     if (!target) return;
@@ -160,10 +196,7 @@ void HandReach::Arrange(const ClearList& list) {
     // The part that bobs rests at the hand's own point, and rises toward the target.
     const auto place = [&](Vec2 tip) {
         // Slid along the border, or in from the edge, where it would be cut.
-        const float bob = _bob * scale;
-        const Rect swept =
-            BoundsOf(PictureAt(tip, axes, size)).Joined(BoundsOf(PictureAt(tip - axes.up * bob, axes, size)));
-        tip += swept.ShiftInto(list.field().Grown(-kMargin * scale));
+        tip += Swept(tip, axes, size, _bob * scale).ShiftInto(list.field().Grown(-kMargin * scale));
         const Vec2 offset = tip - point;
         _picture->setAnchoredPosition(Vec2(glm::dot(offset, axes.across), glm::dot(offset, axes.up)) / scale -
                                       Vec2(0, _bob));
@@ -171,38 +204,31 @@ void HandReach::Arrange(const ClearList& list) {
     if (!_hand->onTarget()) return place(point);
 
     const std::optional<Lesson> lesson = LessonOf(*target);
-    const Rect avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(kMargin * scale);
-    // The building's other offers, which share the lesson's floater and so do not give way to the hand.
-    const std::vector<Rect> beside =
-        lesson && lesson->floater ? lesson->floater->PartsOutside(*lesson->within) : std::vector<Rect>();
-    const float across = (std::abs(axes.across.x) * avoid.width + std::abs(axes.across.y) * avoid.height) / 2;
-
-    float bestCost = std::numeric_limits<float>::infinity();
-    Vec2 bestTip = point;
-    for (const float fraction : kAcross) {
-        Vec2 tip = Exit(avoid, avoid.center() + axes.across * (fraction * across), -axes.up);
-        tip -= axes.up * DrawBack(tip, axes, size, avoid);
-        const Rect swept = BoundsOf(PictureAt(tip, axes, size))
-                               .Joined(BoundsOf(PictureAt(tip - axes.up * (_bob * scale), axes, size)));
-        // The nearer the fingertip comes to the lesson, the better, all else being equal.
-        const float shortBy = glm::length(glm::max(glm::max(avoid.min() - tip, tip - avoid.max()), Vec2(0))) / scale;
-        float cost = shortBy * kShortCost + (list.field().Holds(swept) ? 0 : kOffScreenCost);
-        for (const ClearList::Entry& entry : list.entries()) {
-            const float area = std::max(entry.rect.width * entry.rect.height, 1.0f);
-            // He may lie partly beneath a hand that points at something near him.
-            if (entry.kind == ClearKind::Subject)
-                cost += kHeroCost * std::max(0.0f, swept.OverlapArea(entry.rect) / area - kHeroShare);
-            const bool own = lesson && lesson->floater && entry.owner == &lesson->floater->object();
-            if (entry.kind == ClearKind::Lesson && !own) cost += kOfferCost * swept.OverlapArea(entry.rect) / area;
-        }
-        for (const Rect& offer : beside)
-            cost += kOfferCost * swept.OverlapArea(offer) / std::max(offer.width * offer.height, 1.0f);
-        if (cost < bestCost) {
-            bestCost = cost;
-            bestTip = tip;
-        }
+    Reach& asked = _asked;
+    asked.up = axes.up;
+    asked.across = axes.across;
+    asked.point = point;
+    asked.size = size;
+    asked.bob = _bob * scale;
+    asked.scale = scale;
+    asked.avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(kMargin * scale);
+    asked.field = list.field();
+    const Floater* own = lesson ? lesson->floater : nullptr;
+    if (own)
+        own->PartsOutside(*lesson->within, asked.beside);
+    else
+        asked.beside.clear();
+    asked.among.clear();
+    for (const ClearList::Entry& entry : list.entries()) {
+        const bool lessonElsewhere = entry.kind == ClearKind::Lesson && !(own && entry.owner == &own->object());
+        if (entry.kind == ClearKind::Subject || lessonElsewhere)
+            asked.among.push_back({.rect = entry.rect, .kind = entry.kind});
     }
-    place(bestTip);
+    if (!_tip || asked != _reached) {
+        _tip = asked.BestTip();
+        std::swap(_asked, _reached);
+    }
+    place(*_tip);
 }
 
 }  // namespace content

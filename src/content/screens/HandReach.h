@@ -7,6 +7,9 @@
 // for a target beyond the screen, has its fingertip on the border.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "content/Prelude.h"
 #include "engine/ui/Arranger.h"
 #include "engine/ui/Floater.h"
@@ -38,6 +41,27 @@ public:
         Rect rect;
     };
     static std::optional<Lesson> LessonOf(const SceneObject& target);
+
+private:
+    // All that the search for the picture's place reads, in pixels: asked the same again, it finds the same place,
+    // which is kept while the hand and what lies about its lesson stay still.
+    struct Reach {
+        Vec2 up{0}, across{0};  // The hand's own axes on the screen.
+        Vec2 point{0}, size{0};
+        float bob = 0, scale = 0;
+        Rect avoid, field;
+        // The building's other offers, which share the lesson's floater and so do not give way to the hand.
+        std::vector<Rect> beside;
+        // The hero and the other lessons' floaters, with only their rectangles and kinds.
+        std::vector<ClearList::Entry> among;
+
+        Vec2 BestTip() const;
+        bool operator==(const Reach&) const = default;
+    };
+
+    // This frame's question, and the one that `_tip` answers; two, so that asking again allocates nothing.
+    Reach _asked, _reached;
+    std::optional<Vec2> _tip;
 };
 
 }  // namespace content

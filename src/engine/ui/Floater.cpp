@@ -69,13 +69,12 @@ std::vector<Vec2> Floater::ButtonsWithin(const SceneObject& within) const {
     return centres;
 }
 
-std::vector<Rect> Floater::PartsOutside(const SceneObject& outside) const {
-    std::vector<Rect> rects;
+void Floater::PartsOutside(const SceneObject& outside, std::vector<Rect>& rects) const {
+    rects.clear();
     for (const Part& part : _parts) {
         if (!part.rect || !part.rect->object().activeInScene() || part.rect->object().IsWithin(outside)) continue;
         rects.push_back(RestingRect(*part.rect, static_cast<bool>(part.control)));
     }
-    return rects;
 }
 
 void Floater::Measure() const {
