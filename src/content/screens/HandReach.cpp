@@ -204,7 +204,7 @@ void HandReach::Arrange(const ClearList& list) {
     if (!_hand->onTarget()) return place(point);
 
     const std::optional<Lesson> lesson = LessonOf(*target);
-    Reach& asked = _asked;
+    Reach& asked = _tip.question();
     asked.up = axes.up;
     asked.across = axes.across;
     asked.point = point;
@@ -224,11 +224,7 @@ void HandReach::Arrange(const ClearList& list) {
         if (entry.kind == ClearKind::Subject || lessonElsewhere)
             asked.among.push_back({.rect = entry.rect, .kind = entry.kind});
     }
-    if (!_tip || asked != _reached) {
-        _tip = asked.BestTip();
-        std::swap(_asked, _reached);
-    }
-    place(*_tip);
+    place(_tip.Get(&Reach::BestTip));
 }
 
 }  // namespace content

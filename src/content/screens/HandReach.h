@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/Prelude.h"
+#include "engine/core/KeptAnswer.h"
 #include "engine/ui/Arranger.h"
 #include "engine/ui/Floater.h"
 #include "engine/ui/UiRect.h"
@@ -59,9 +60,8 @@ private:
         bool operator==(const Reach&) const = default;
     };
 
-    // This frame's question, and the one that `_tip` answers; two, so that asking again allocates nothing.
-    Reach _asked, _reached;
-    std::optional<Vec2> _tip;
+    // Where the fingertip rests.
+    KeptAnswer<Reach, Vec2> _tip;
 };
 
 }  // namespace content

@@ -34,19 +34,29 @@ void MessagePlace::Raise(float pixels) {
     object().Get<UiRect>()->setPlacement(Inset(0, units, 0, -units));
 }
 
-void MessagePlace::Arrange(const ClearList& list) {
-    const float gap = kGap * object().scale().x;
+MessagePlace::Places MessagePlace::Surroundings::Find() const {
     const ClearKinds display{ClearKind::Display, ClearKind::Control};
-    const Rect low = resting().Moved(Vec2(0, -_raised));
-    const float height = list.field().height;
-
+    const float height = around.field().height;
     // Up from the bottom past what stands there, and down from the top past the panels there.
-    std::array<float, 2> places{list.ClearAlong(low, Vec2(0, 1), display, gap, height).value_or(0), 0};
-    const float toTop = list.field().max().y - gap - low.max().y;
-    places[1] = toTop - list.ClearAlong(low.Moved(Vec2(0, toTop)), Vec2(0, -1), display, gap, height).value_or(0);
+    std::array<float, 2> places{around.ClearAlong(low, Vec2(0, 1), display, gap, height).value_or(0), 0};
+    const float toTop = around.field().max().y - gap - low.max().y;
+    places[1] = toTop - around.ClearAlong(low.Moved(Vec2(0, toTop)), Vec2(0, -1), display, gap, height).value_or(0);
+    return {places, {CostAt(low.Moved(Vec2(0, places[0])), around), CostAt(low.Moved(Vec2(0, places[1])), around)}};
+}
 
-    const std::array<float, 2> costs{CostAt(low.Moved(Vec2(0, places[0])), list),
-                                     CostAt(low.Moved(Vec2(0, places[1])), list)};
+void MessagePlace::Arrange(const ClearList& list) {
+    const ClearKinds read{ClearKind::Display, ClearKind::Control, ClearKind::Subject};
+    Surroundings& now = _places.question();
+    now.low = resting().Moved(Vec2(0, -_raised));
+    now.gap = kGap * object().scale().x;
+    now.around.Reset(list.field());
+    for (const ClearList::Entry& entry : list.entries()) {
+        if (read.Has(entry.kind)) now.around.Add({.rect = entry.rect, .kind = entry.kind});
+    }
+    for (const Rect& lesson : list.pendingLessons()) now.around.AddPending(lesson, true);
+    for (const Rect& offer : list.pending()) now.around.AddPending(offer, false);
+    const auto& [places, costs] = _places.Get(&Surroundings::Find);
+
     const std::size_t current = std::abs(_raised - places[1]) < std::abs(_raised - places[0]) ? 1 : 0;
     std::size_t chosen = _afresh ? (costs[1] < costs[0] ? 1 : 0) : current;
     if (costs[1 - chosen] < costs[chosen]) chosen = 1 - chosen;

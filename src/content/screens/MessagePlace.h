@@ -5,7 +5,10 @@
 // its place while that is no worse than the other, so that it moves only when the hero has walked where it lies.
 #pragma once
 
+#include <array>
+
 #include "content/Prelude.h"
+#include "engine/core/KeptAnswer.h"
 #include "engine/ui/Arranger.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/UiRect.h"
@@ -29,9 +32,26 @@ public:
     Rect resting() const;
 
 private:
+    // The panel's two places, raised from the bottom and lowered from the top, in pixels, and how much of the battle
+    // it covers at each.
+    struct Places {
+        std::array<float, 2> raised, costs;
+    };
+    // All that the places are found from: where the panel would lie lowest, the gap it keeps, and the frame's list
+    // with only what the panel reads of it.
+    struct Surroundings {
+        Rect low;
+        float gap = 0;
+        ClearList around;
+
+        Places Find() const;
+        bool operator==(const Surroundings&) const = default;
+    };
+
     void OnActivate() override { _afresh = true; }
     void Raise(float pixels);
 
+    KeptAnswer<Surroundings, Places> _places;
     float _raised = 0;  // In pixels.
     bool _afresh = true;
 };

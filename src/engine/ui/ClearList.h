@@ -96,6 +96,8 @@ public:
     std::span<const Rect> pending() const { return _pending; }
     void AddPending(const Rect& rect, bool lesson) { (lesson ? _pendingLessons : _pending).push_back(rect); }
 
+    bool operator==(const ClearList&) const = default;
+
 private:
     Rect _field;
     std::vector<Entry> _entries;
