@@ -8,8 +8,9 @@
 namespace Game {
 namespace {
 
-Vec2 ScreenPointOf(const SceneObject& target) {
-    return target.Get<UiRect>() ? target.position() : Camera::main()->WorldToScreenPoint(target.position());
+// A widget stands on the screen already; anything else is seen through the camera.
+Vec2 ScreenPointOf(const SceneObject& target, bool widget) {
+    return widget ? target.position() : Camera::main()->WorldToScreenPoint(target.position());
 }
 
 }  // namespace
@@ -17,6 +18,7 @@ Vec2 ScreenPointOf(const SceneObject& target) {
 // Points at once, or the hand would be drawn for a frame where it last was.
 void TutorialHandController::SetTarget(Handle<SceneObject> target) {
     _target = target;
+    _targetIsWidget = target && target->Get<UiRect>();
     PointAtTarget();
 }
 
@@ -34,7 +36,7 @@ void TutorialHandController::OnActivate() {
 
 void TutorialHandController::PointAtTarget() {
     if (!_target) return;
-    const Vec2 point = ScreenPointOf(*_target);
+    const Vec2 point = ScreenPointOf(*_target, _targetIsWidget);
     const Sighting sighting(point);
     _onTarget = sighting.onScreen;
     if (sighting.onScreen) {

@@ -33,6 +33,8 @@ private:
 
     Tween _tweener;
     Handle<SceneObject> _target;
+    // Looked up once for each target: what a target is made of does not change.
+    bool _targetIsWidget = false;
     Vec2 _startedPosition{};
     bool _onTarget = false;
 };
