@@ -126,33 +126,35 @@ const Button* LessonButton(const BuildingController& building) {
 
 }  // namespace
 
+// A building's lesson is the group of the button that it teaches, none while it teaches none; else the target itself.
+const SceneObject* HandReach::Within() const {
+    const Handle<BuildingController> building = _hand->targetBuilding();
+    if (!building) return _hand->target().get();
+    const Button* button = LessonButton(*building);
+    return button ? button->object().parent().get() : nullptr;
+}
+
 // Only a building that teaches a button leads the other floaters; where the hand only shows where to walk,
 // the building's offers give way to it like any others.
 const SceneObject* HandReach::lesson() const {
     if (!_hand || !_hand->object().activeInScene() || !_hand->target()) return nullptr;
-    const SceneObject& target = *_hand->target();
-    if (const Handle<BuildingController> building = target.Get<BuildingController>()) {
-        const Button* button = LessonButton(*building);
-        return button ? button->object().parent().get() : nullptr;
-    }
-    return &target;
+    return Within();
 }
 
 // A building teaches the button that it offers now, with its price.
-std::optional<HandReach::Lesson> HandReach::LessonOf(const SceneObject& target) {
+std::optional<HandReach::Lesson> HandReach::LessonOf(std::vector<Rect>& beside) const {
+    beside.clear();
+    const SceneObject& target = *_hand->target();
     const Floater* floater = Ui::current().floating().FloaterOf(target);
     if (!floater) {
         const Handle<UiRect> rect = target.Get<UiRect>();
         return rect ? std::optional(Lesson{.within = &target, .rect = rect->screenRect()}) : std::nullopt;
     }
     if (floater->outcome() != FloaterPlace::Outcome::Shown) return std::nullopt;
-    const SceneObject* within = &target;
-    if (const Handle<BuildingController> building = target.Get<BuildingController>()) {
-        const Button* button = LessonButton(*building);
-        if (!button) return std::nullopt;
-        within = button->object().parent().get();
-    }
-    const std::optional<Rect> rect = floater->PartsWithin(*within);
+    const SceneObject* within = Within();
+    if (!within) return std::nullopt;
+    const std::optional<Rect> rect = floater->PartsWithin(*within, beside);
+    if (!rect) beside.clear();
     return rect ? std::optional(Lesson{floater, within, *rect}) : std::nullopt;
 }
 
@@ -203,8 +205,8 @@ void HandReach::Arrange(const ClearList& list) {
     };
     if (!_hand->onTarget()) return place(point);
 
-    const std::optional<Lesson> lesson = LessonOf(*target);
     Reach& asked = _tip.question();
+    const std::optional<Lesson> lesson = LessonOf(asked.beside);
     asked.up = axes.up;
     asked.across = axes.across;
     asked.point = point;
@@ -214,10 +216,6 @@ void HandReach::Arrange(const ClearList& list) {
     asked.avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(kMargin * scale);
     asked.field = list.field();
     const Floater* own = lesson ? lesson->floater : nullptr;
-    if (own)
-        own->PartsOutside(*lesson->within, asked.beside);
-    else
-        asked.beside.clear();
     asked.among.clear();
     for (const ClearList::Entry& entry : list.entries()) {
         const bool lessonElsewhere = entry.kind == ClearKind::Lesson && !(own && entry.owner == &own->object());

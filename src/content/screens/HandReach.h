@@ -34,6 +34,7 @@ public:
     const SceneObject* lesson() const override;
     void Arrange(const ClearList& list) override;
 
+private:
     // What the hand teaches: the part of a floater, or a widget; none for a point.
     struct Lesson {
         const Floater* floater = nullptr;
@@ -41,9 +42,11 @@ public:
         // In pixels, as it lies on the screen now.
         Rect rect;
     };
-    static std::optional<Lesson> LessonOf(const SceneObject& target);
+    // The target's lesson with, in place of what `beside` held, the building's other offers, which share the lesson's
+    // floater.
+    std::optional<Lesson> LessonOf(std::vector<Rect>& beside) const;
+    const SceneObject* Within() const;
 
-private:
     // All that the search for the picture's place reads, in pixels: asked the same again, it finds the same place,
     // which is kept while the hand and what lies about its lesson stay still.
     struct Reach {

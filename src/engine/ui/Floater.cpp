@@ -48,12 +48,16 @@ std::span<const Vec2> Floater::buttons() const {
     return _buttons;
 }
 
-std::optional<Rect> Floater::PartsWithin(const SceneObject& within) const {
+std::optional<Rect> Floater::PartsWithin(const SceneObject& within, std::vector<Rect>& outside) const {
     std::optional<Rect> extent;
+    outside.clear();
     for (const Part& part : _parts) {
-        if (!part.rect || !part.rect->object().activeInScene() || !part.rect->object().IsWithin(within)) continue;
+        if (!part.rect || !part.rect->object().activeInScene()) continue;
         const Rect rect = RestingRect(*part.rect, static_cast<bool>(part.control));
-        extent = extent ? extent->Joined(rect) : rect;
+        if (part.rect->object().IsWithin(within))
+            extent = extent ? extent->Joined(rect) : rect;
+        else
+            outside.push_back(rect);
     }
     return extent;
 }
@@ -67,14 +71,6 @@ std::vector<Vec2> Floater::ButtonsWithin(const SceneObject& within) const {
         centres.push_back(RestingRect(*part.rect, true).center() - _shift);
     }
     return centres;
-}
-
-void Floater::PartsOutside(const SceneObject& outside, std::vector<Rect>& rects) const {
-    rects.clear();
-    for (const Part& part : _parts) {
-        if (!part.rect || !part.rect->object().activeInScene() || part.rect->object().IsWithin(outside)) continue;
-        rects.push_back(RestingRect(*part.rect, static_cast<bool>(part.control)));
-    }
 }
 
 void Floater::Measure() const {

@@ -30,12 +30,11 @@ public:
     std::optional<Rect> wanted() const;
     // In screen pixels, the centres of its active controls before it is moved.
     std::span<const Vec2> buttons() const;
-    // In screen pixels, where those of its active parts that lie within `object` are now; none if none are.
-    std::optional<Rect> PartsWithin(const SceneObject& object) const;
+    // In screen pixels, where those of its active parts that lie within `object` are now, none if none are; and each
+    // of the others, in place of what `outside` held.
+    std::optional<Rect> PartsWithin(const SceneObject& object, std::vector<Rect>& outside) const;
     // In screen pixels, the centres of those of its active controls that lie within `object`, before it is moved.
     std::vector<Vec2> ButtonsWithin(const SceneObject& object) const;
-    // In screen pixels, where each of its active parts that lie outside `object` is now, in place of what `rects` held.
-    void PartsOutside(const SceneObject& object, std::vector<Rect>& rects) const;
     // Whether a finger is on one of its controls, which then stays under it until it lets go.
     bool touched() const;
     // The screen point that it belongs to.

@@ -1,6 +1,7 @@
 #include "game/controllers/tutorial/TutorialHandController.h"
 
 #include "engine/render/Camera.h"
+#include "game/controllers/battle/BuildingController.h"
 #include "engine/ui/UiTweens.h"
 #include "game/utils/RectExtensions.h"
 #include "game/utils/Sighting.h"
@@ -19,6 +20,7 @@ Vec2 ScreenPointOf(const SceneObject& target, bool widget) {
 void TutorialHandController::SetTarget(Handle<SceneObject> target) {
     _target = target;
     _targetIsWidget = target && target->Get<UiRect>();
+    _targetBuilding = target ? target->Get<BuildingController>() : nullptr;
     PointAtTarget();
 }
 

@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class BuildingController;
+
 struct TutorialHandControllerFields {
     Handle<UiRect> _handRoot{};  // the part that bobs
     float _amplitude = 0;
@@ -19,6 +21,8 @@ public:
     explicit TutorialHandController(TutorialHandControllerFields fields) : TutorialHandControllerFields(fields) {}
 
     Handle<SceneObject> target() const { return _target; }
+    // Its target's, when that is a building.
+    Handle<BuildingController> targetBuilding() const { return _targetBuilding; }
     // Whether its target was on the screen, so that it stands on it, when it last pointed.
     bool onTarget() const { return _onTarget; }
     void SetTarget(Handle<SceneObject> target);
@@ -35,6 +39,7 @@ private:
     Handle<SceneObject> _target;
     // Looked up once for each target: what a target is made of does not change.
     bool _targetIsWidget = false;
+    Handle<BuildingController> _targetBuilding;
     Vec2 _startedPosition{};
     bool _onTarget = false;
 };
