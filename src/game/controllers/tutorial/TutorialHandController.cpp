@@ -1,8 +1,8 @@
 #include "game/controllers/tutorial/TutorialHandController.h"
 
 #include "engine/render/Camera.h"
-#include "game/controllers/battle/BuildingController.h"
 #include "engine/ui/UiTweens.h"
+#include "game/controllers/battle/BuildingController.h"
 #include "game/utils/RectExtensions.h"
 #include "game/utils/Sighting.h"
 
