@@ -168,7 +168,7 @@ Vec2 HandReach::Reach::BestTip() const {
     for (const float fraction : kAcross) {
         Vec2 tip = Exit(avoid, avoid.center() + across * (fraction * halfAcross), -up);
         tip -= up * DrawBack(tip, axes, size, avoid);
-        const Rect swept = Swept(tip, axes, size, bob);
+        const Rect swept = Swept(tip, axes, size, bob * scale);
         // The nearer the fingertip comes to the lesson, the better, all else being equal.
         const float shortBy = glm::length(glm::max(glm::max(avoid.min() - tip, tip - avoid.max()), Vec2(0))) / scale;
         float cost = shortBy * kShortCost + (field.Holds(swept) ? 0 : kOffScreenCost);
@@ -189,32 +189,30 @@ Vec2 HandReach::Reach::BestTip() const {
     return bestTip;
 }
 
+// The part that bobs rests at the hand's own point, and rises toward the target. Slid along the border, or in from the
+// edge, where it would be cut.
+Vec2 HandReach::Reach::Placed(Vec2 tip) const {
+    tip += Swept(tip, Axes{up, across}, size, bob * scale).ShiftInto(field.Grown(-kMargin * scale));
+    const Vec2 offset = tip - point;
+    return Vec2(glm::dot(offset, across), glm::dot(offset, up)) / scale - Vec2(0, bob);
+}
+
 void HandReach::Arrange(const ClearList& list) {
     const Handle<SceneObject> target = _hand->target();
     if (!target) return;
-    const float scale = object().scale().x;
-    const Axes axes{glm::normalize(Vec2(object().up())), glm::normalize(Vec2(object().right()))};
-    const Vec2 size = _picture->size() * scale, point(object().position());
-    // The part that bobs rests at the hand's own point, and rises toward the target.
-    const auto place = [&](Vec2 tip) {
-        // Slid along the border, or in from the edge, where it would be cut.
-        tip += Swept(tip, axes, size, _bob * scale).ShiftInto(list.field().Grown(-kMargin * scale));
-        const Vec2 offset = tip - point;
-        _picture->setAnchoredPosition(Vec2(glm::dot(offset, axes.across), glm::dot(offset, axes.up)) / scale -
-                                      Vec2(0, _bob));
-    };
-    if (!_hand->onTarget()) return place(point);
-
-    Reach& asked = _tip.question();
-    const std::optional<Lesson> lesson = LessonOf(asked.beside);
-    asked.up = axes.up;
-    asked.across = axes.across;
-    asked.point = point;
-    asked.size = size;
-    asked.bob = _bob * scale;
-    asked.scale = scale;
-    asked.avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(kMargin * scale);
+    Reach& asked = _picturePlace.question();
+    asked.scale = object().scale().x;
+    asked.up = glm::normalize(Vec2(object().up()));
+    asked.across = glm::normalize(Vec2(object().right()));
+    asked.point = Vec2(object().position());
+    asked.size = _picture->size() * asked.scale;
+    asked.bob = _bob;
     asked.field = list.field();
+    if (!_hand->onTarget()) return _picture->setAnchoredPosition(asked.Placed(asked.point));
+
+    const std::optional<Lesson> lesson = LessonOf(asked.beside);
+    const Vec2 point = asked.point;
+    asked.avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(kMargin * asked.scale);
     const Floater* own = lesson ? lesson->floater : nullptr;
     asked.among.clear();
     for (const ClearList::Entry& entry : list.entries()) {
@@ -222,7 +220,7 @@ void HandReach::Arrange(const ClearList& list) {
         if (entry.kind == ClearKind::Subject || lessonElsewhere)
             asked.among.push_back({.rect = entry.rect, .kind = entry.kind});
     }
-    place(_tip.Get(&Reach::BestTip));
+    _picture->setAnchoredPosition(_picturePlace.Get(&Reach::PicturePlace));
 }
 
 }  // namespace content

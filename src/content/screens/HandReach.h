@@ -47,8 +47,8 @@ private:
     std::optional<Lesson> LessonOf(std::vector<Rect>& beside) const;
     const SceneObject* Within() const;
 
-    // All that the search for the picture's place reads, in pixels: asked the same again, it finds the same place,
-    // which is kept while the hand and what lies about its lesson stay still.
+    // All that the search for the picture's place reads: asked the same again, it finds the same place, which is kept
+    // while the hand and what lies about its lesson stay still. In pixels, but for the bob.
     struct Reach {
         Vec2 up{0}, across{0};  // The hand's own axes on the screen.
         Vec2 point{0}, size{0};
@@ -60,11 +60,13 @@ private:
         std::vector<ClearList::Entry> among;
 
         Vec2 BestTip() const;
+        // The picture's anchored position, in canvas units, with its fingertip at `tip`.
+        Vec2 Placed(Vec2 tip) const;
+        Vec2 PicturePlace() const { return Placed(BestTip()); }
         bool operator==(const Reach&) const = default;
     };
 
-    // Where the fingertip rests.
-    KeptAnswer<Reach, Vec2> _tip;
+    KeptAnswer<Reach, Vec2> _picturePlace;
 };
 
 }  // namespace content
