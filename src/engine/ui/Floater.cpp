@@ -62,15 +62,15 @@ std::optional<Rect> Floater::PartsWithin(const SceneObject& within, std::vector<
     return extent;
 }
 
-std::vector<Vec2> Floater::ButtonsWithin(const SceneObject& within) const {
-    std::vector<Vec2> centres;
+std::size_t Floater::ButtonsWithin(const SceneObject& within, std::vector<Vec2>& centres) const {
+    const std::size_t before = centres.size();
     for (const Part& part : _parts) {
         if (!part.control || !part.rect || !part.rect->object().activeInScene() ||
             !part.rect->object().IsWithin(within))
             continue;
         centres.push_back(RestingRect(*part.rect, true).center() - _shift);
     }
-    return centres;
+    return centres.size() - before;
 }
 
 void Floater::Measure() const {

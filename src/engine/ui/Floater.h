@@ -33,8 +33,9 @@ public:
     // In screen pixels, where those of its active parts that lie within `object` are now, none if none are; and each
     // of the others, in place of what `outside` held.
     std::optional<Rect> PartsWithin(const SceneObject& object, std::vector<Rect>& outside) const;
-    // In screen pixels, the centres of those of its active controls that lie within `object`, before it is moved.
-    std::vector<Vec2> ButtonsWithin(const SceneObject& object) const;
+    // In screen pixels, the centres of those of its active controls that lie within `object`, before it is moved,
+    // added to `centres`; how many there are.
+    std::size_t ButtonsWithin(const SceneObject& object, std::vector<Vec2>& centres) const;
     // Whether a finger is on one of its controls, which then stays under it until it lets go.
     bool touched() const;
     // The screen point that it belongs to.

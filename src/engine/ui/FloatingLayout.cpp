@@ -44,9 +44,7 @@ void FloatingLayout::Turn::Add(Floater& floater, const Rect& wanted, const Scene
     const std::span<const Vec2> own = floater.buttons();
     buttons.insert(buttons.end(), own.begin(), own.end());
     buttonCounts.push_back(own.size());
-    const std::vector<Vec2> pointed = lesson ? floater.ButtonsWithin(*lesson) : std::vector<Vec2>();
-    pointedAt.insert(pointedAt.end(), pointed.begin(), pointed.end());
-    pointedAtCounts.push_back(pointed.size());
+    pointedAtCounts.push_back(lesson ? floater.ButtonsWithin(*lesson, pointedAt) : 0);
     requests.push_back(
         {.wanted = wanted, .anchor = floater.anchor(), .shift = floater.shift(), .owner = &floater.object()});
 }
