@@ -374,8 +374,8 @@ private:
         const Handle<Floater> floater = offer.button->GetInAncestors<Floater>();
         const std::optional<Rect> laid = floater ? floater->wanted() : std::nullopt;
         if (!laid) return true;
-        return Holds(Screen::current().bounds(), Rect::Between(home.point - laid->size() / 2.0f,
-                                                               home.point + laid->size() / 2.0f));
+        return Holds(Screen::current().bounds(),
+                     Rect::Between(home.point - laid->size() / 2.0f, home.point + laid->size() / 2.0f));
     }
 
     void Judge(const Offer& offer, const Home& home) {
@@ -427,7 +427,8 @@ private:
         std::vector<const Piece*> body;
         for (const Piece* piece : drawn.buttonPieces) {
             const Rect shape = BoundsOf(_frame.QuadsOf(*piece));
-            if (!piece->sprite && piece->letters.empty() && 2 * shape.width * shape.height >= bounds.width * bounds.height)
+            if (!piece->sprite && piece->letters.empty() &&
+                2 * shape.width * shape.height >= bounds.width * bounds.height)
                 body.push_back(piece);
         }
         return body;

@@ -57,8 +57,7 @@ struct Bounds {
 // Best first: the nearest free place among those reached by stepping past one blocker at a time.
 class Search {
 public:
-    explicit Search(const Bounds& bounds)
-        : _bounds(bounds) {
+    explicit Search(const Bounds& bounds) : _bounds(bounds) {
         _open.clear();
         _seen.clear();
     }
@@ -119,8 +118,8 @@ std::optional<Vec2> FindPlace(const Bounds& bounds) {
 // Every place that a search may try lies within reach of where the floater is wanted.
 bool YieldingWithinReach(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list) {
     const Rect reach = request.wanted.Grown(rules.reach + rules.gap);
-    return std::ranges::any_of(list.entries(),
-                               [&](const ClearList::Entry& entry) { return entry.yields && entry.rect.Overlaps(reach); });
+    return std::ranges::any_of(
+        list.entries(), [&](const ClearList::Entry& entry) { return entry.yields && entry.rect.Overlaps(reach); });
 }
 
 // Each in the given order, as many as are shown joining the list; how many buttons are hidden for want of room.
