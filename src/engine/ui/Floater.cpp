@@ -43,8 +43,9 @@ std::optional<Rect> Floater::wanted() const {
 std::span<const Vec2> Floater::buttons() const {
     if (!_measured) Measure();
     const float scale = PixelsPerUnit();
+    const Vec2 at = anchor();
     _buttons.clear();
-    for (const Vec2& offset : _buttonOffsets) _buttons.push_back(anchor() + offset * scale);
+    for (const Vec2& offset : _buttonOffsets) _buttons.push_back(at + offset * scale);
     return _buttons;
 }
 

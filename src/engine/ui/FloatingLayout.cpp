@@ -39,14 +39,14 @@ void FloatingLayout::Turn::Clear() {
     pointedAtCounts.clear();
 }
 
-void FloatingLayout::Turn::Add(Floater& floater, const Rect& wanted, const SceneObject* lesson) {
+void FloatingLayout::Turn::Add(Floater& floater, Vec2 anchor, const Rect& wanted, const SceneObject* lesson) {
     floaters.push_back(&floater);
     const std::span<const Vec2> own = floater.buttons();
     buttons.insert(buttons.end(), own.begin(), own.end());
     buttonCounts.push_back(own.size());
     pointedAtCounts.push_back(lesson ? floater.ButtonsWithin(*lesson, pointedAt) : 0);
     requests.push_back(
-        {.wanted = wanted, .anchor = floater.anchor(), .shift = floater.shift(), .owner = &floater.object()});
+        {.wanted = wanted, .anchor = anchor, .shift = floater.shift(), .owner = &floater.object()});
 }
 
 // The buttons lie in one run, which is complete only now.
@@ -118,7 +118,8 @@ void FloatingLayout::Gather() {
     for (const Handle<Floater>& handle : _floaters) {
         if (!handle->activeAndEnabled()) continue;
         Floater* floater = handle.get();
-        _anchors.push_back(floater->anchor());
+        const Vec2 anchor = floater->anchor();
+        _anchors.push_back(anchor);
         const std::optional<Rect> wanted = floater->wanted();
         if (!wanted) {
             // It starts afresh when it shows again.
@@ -133,9 +134,9 @@ void FloatingLayout::Gather() {
         const auto lesson = std::ranges::find_if(
             _lessonObjects, [&](const SceneObject* object) { return Belong(floater->object(), *object); });
         if (lesson != _lessonObjects.end())
-            _lessons.Add(*floater, *wanted, *lesson);
+            _lessons.Add(*floater, anchor, *wanted, *lesson);
         else
-            _others.Add(*floater, *wanted, nullptr);
+            _others.Add(*floater, anchor, *wanted, nullptr);
     }
     _lessons.Finish();
     _others.Finish();

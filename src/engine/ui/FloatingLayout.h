@@ -49,7 +49,7 @@ private:
         std::vector<ClearList::Entry> lastEntries;
 
         void Clear();
-        void Add(Floater& floater, const Rect& wanted, const SceneObject* lesson);
+        void Add(Floater& floater, Vec2 anchor, const Rect& wanted, const SceneObject* lesson);
         void Finish();
         bool Unchanged(std::span<const ClearList::Entry> before) const;
     };
