@@ -35,6 +35,8 @@ void UiRect::setSize(Vec2 size) {
 
 // The object's place in the world is looked up once for all four corners.
 Rect UiRect::screenRect() const {
+    const std::uint64_t pose = object().poseVersion();
+    if (pose == _seenPose && _rect == _seenRect) return _seenScreenRect;
     const Mat4 toWorld = object().localToWorld();
     const auto corner = [&](Vec2 at) { return Vec2(toWorld * Vec4(_rect.min() + _rect.size() * at, 0, 1)); };
     Vec2 min = corner(Anchor::BottomLeft);
@@ -44,7 +46,10 @@ Rect UiRect::screenRect() const {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
-    return Rect::Between(min, max);
+    _seenPose = pose;
+    _seenRect = _rect;
+    _seenScreenRect = Rect::Between(min, max);
+    return _seenScreenRect;
 }
 
 bool UiRect::Contains(Vec2 screenPoint) const {

@@ -2,6 +2,8 @@
 // world position is a point of the screen in pixels, and moving the object moves the rectangle.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/Placement.h"
 
@@ -44,6 +46,9 @@ private:
     Placement _placement;
     Vec2 _anchorPoint{0};
     Rect _rect;
+    // What `screenRect` gave last, kept while the object's pose and the rectangle stay as they were.
+    mutable std::uint64_t _seenPose = 0;
+    mutable Rect _seenRect, _seenScreenRect;
 };
 
 }  // namespace engine
