@@ -15,11 +15,20 @@ Rect Middle(const Rect& rect) {
     return Rect::Between(rect.center() - rect.size() / 4.0f, rect.center() + rect.size() / 4.0f);
 }
 
-// What a floater must keep to: the field, the list and its own anchor.
+// What a floater must keep to: the field, what in the list lies within its reach, and its own anchor.
+// Of an entry of the list, what a floater keeps off.
+struct Obstacle {
+    Rect rect;
+    bool yields = false;
+};
+
 struct Bounds {
     const FloaterRequest& request;
     const FloaterRules& rules;
-    const ClearList& list;
+    const Rect& field;
+    std::span<const Obstacle> entries;
+    // The other anchors that any of its buttons could come nearer to than to its own.
+    std::span<const Vec2> anchors;
     // Whether those that yield are kept off wholly, or only their middle is, or not even that.
     bool wholly = true;
     bool middles = true;
@@ -27,7 +36,7 @@ struct Bounds {
     // All in the list that the rectangle overlaps, grown by the gap, as one: a row of arrows is stepped past at once.
     std::optional<Rect> Meets(const Rect& rect) const {
         std::optional<Rect> met;
-        for (const ClearList::Entry& entry : list.entries()) {
+        for (const Obstacle& entry : entries) {
             const bool whole = wholly || !entry.yields;
             if (!whole && !middles) continue;
             const Rect grown = whole ? entry.rect.Grown(rules.gap) : Middle(entry.rect);
@@ -41,16 +50,48 @@ struct Bounds {
         if (SqrLength(shift) > rules.reach * rules.reach) return false;
         for (const Vec2& button : request.buttons) {
             const float own = SqrLength(button + shift - request.anchor);
-            for (const Vec2& other : rules.anchors) {
-                if (other != request.anchor && SqrLength(button + shift - other) < own) return false;
+            for (const Vec2& other : anchors) {
+                if (SqrLength(button + shift - other) < own) return false;
             }
         }
         return true;
     }
 
+    // Reach is looked at first: whatever lies beyond it was left out of `entries`.
     bool Free(Vec2 shift) const {
         const Rect at = request.wanted.Moved(shift);
-        return list.field().Holds(at) && AtHome(shift) && !Meets(at);
+        return field.Holds(at) && AtHome(shift) && !Meets(at);
+    }
+};
+
+// What a floater may meet. Every place that it may be tried at lies within reach of where it is wanted, so an entry
+// further off, or an anchor at least twice as far from its own as a button can come, never counts.
+struct Surroundings {
+    std::vector<Obstacle> entries;
+    std::vector<Vec2> anchors;
+    bool yielding = false;
+
+    void Gather(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list) {
+        const Rect reach = request.wanted.Grown(rules.reach + rules.gap);
+        entries.clear();
+        yielding = false;
+        for (const ClearList::Entry& entry : list.entries()) {
+            if (!entry.rect.Overlaps(reach)) continue;
+            entries.push_back({entry.rect, entry.yields});
+            yielding = yielding || entry.yields;
+        }
+        float farthest = 0;
+        for (const Vec2& button : request.buttons) farthest = std::max(farthest, glm::distance(button, request.anchor));
+        const float apart = 2 * (farthest + rules.reach);
+        anchors.clear();
+        for (const Vec2& other : rules.anchors) {
+            if (other != request.anchor && SqrLength(other - request.anchor) < apart * apart) anchors.push_back(other);
+        }
+    }
+
+    Bounds For(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, bool wholly = true,
+               bool middles = true) const {
+        return {request, rules, list.field(), entries, anchors, wholly, middles};
     }
 };
 
@@ -64,7 +105,7 @@ public:
 
     std::optional<Vec2> Run() {
         const Rect& wanted = _bounds.request.wanted;
-        Consider(wanted.ShiftInto(_bounds.list.field()));
+        Consider(wanted.ShiftInto(_bounds.field));
         for (int tries = 0; tries < kMostTries && !_open.empty(); ++tries) {
             const auto nearest = std::ranges::min_element(_open, {}, [](Vec2 shift) { return SqrLength(shift); });
             const Vec2 shift = *nearest;
@@ -87,7 +128,7 @@ private:
     // A step that leaves the field is taken back into it, where it may meet another blocker to step past. One beyond
     // reach leads nowhere nearer.
     void Consider(Vec2 shift) {
-        const Rect& field = _bounds.list.field();
+        const Rect& field = _bounds.field;
         shift += _bounds.request.wanted.Moved(shift).ShiftInto(field);
         if (!field.Holds(_bounds.request.wanted.Moved(shift))) return;
         if (SqrLength(shift) > _bounds.rules.reach * _bounds.rules.reach) return;
@@ -110,16 +151,29 @@ FloaterPlace::Outcome Reach(const FloaterRequest& request, const ClearList& list
 
 // Most floaters stay where they are wanted, or only step in from the edge, or stay where they were, with no search.
 std::optional<Vec2> FindPlace(const Bounds& bounds) {
-    if (const Vec2 into = bounds.request.wanted.ShiftInto(bounds.list.field()); bounds.Free(into)) return into;
+    if (const Vec2 into = bounds.request.wanted.ShiftInto(bounds.field); bounds.Free(into)) return into;
     if (bounds.Free(bounds.request.shift)) return bounds.request.shift;
     return Search(bounds).Run();
 }
 
-// Every place that a search may try lies within reach of where the floater is wanted.
-bool YieldingWithinReach(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list) {
-    const Rect reach = request.wanted.Grown(rules.reach + rules.gap);
-    return std::ranges::any_of(
-        list.entries(), [&](const ClearList::Entry& entry) { return entry.yields && entry.rect.Overlaps(reach); });
+// Kept from one floater to the next, to spare allocations; the interface is laid out on the main thread alone.
+Surroundings surroundings;
+
+// Where it may show, among what lies about it: the stricter ways first.
+std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list) {
+    surroundings.Gather(request, rules, list);
+    // The lenient ways differ from the strict one only where one that yields lies within reach.
+    const bool lenient = surroundings.yielding;
+    std::optional<Vec2> shift = FindPlace(surroundings.For(request, rules, list));
+    if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, false));
+    if (!shift && !request.pointedAt.empty()) {
+        FloaterRequest pointed = request;
+        pointed.buttons = request.pointedAt;
+        shift = FindPlace(surroundings.For(pointed, rules, list, !lenient));
+    }
+    // One that the hero stands on shows over him rather than not at all.
+    if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, false, false));
+    return shift;
 }
 
 // Each in the given order, as many as are shown joining the list; how many buttons are hidden for want of room.
@@ -131,17 +185,7 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
         FloaterPlace& place = places[i];
         place = {.outcome = Reach(request, list)};
         if (!place.shown()) continue;
-        // The lenient ways differ from the strict one only where one that yields lies within reach.
-        const bool lenient = YieldingWithinReach(request, rules, list);
-        std::optional<Vec2> shift = FindPlace({request, rules, list});
-        if (!shift && lenient) shift = FindPlace({request, rules, list, false});
-        if (!shift && !request.pointedAt.empty()) {
-            FloaterRequest pointed = request;
-            pointed.buttons = request.pointedAt;
-            shift = FindPlace({pointed, rules, list, !lenient});
-        }
-        // One that the hero stands on shows over him rather than not at all.
-        if (!shift && lenient) shift = FindPlace({request, rules, list, false, false});
+        const std::optional<Vec2> shift = PlaceOf(request, rules, list);
         if (!shift) {
             place.outcome = FloaterPlace::Outcome::NoRoom;
             hidden += static_cast<int>(std::max<std::size_t>(request.buttons.size(), 1));
