@@ -59,16 +59,21 @@ float Camera::HalfHeight(float aspect) const {
     return _halfHeight;
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
-    constexpr float kLeastDepth = 0.01f;
-    const Vec3 seen = glm::conjugate(object().rotation()) * (point - object().position());
-    const float aspect = this->aspect();
-    const float halfHeight = HalfHeight(aspect) * std::max(seen.z, kLeastDepth);
-    return {0.5f + seen.x / (2 * halfHeight * aspect), 0.5f + seen.y / (2 * halfHeight), seen.z};
+Camera::View Camera::view() const {
+    View view;
+    view._toCamera = glm::conjugate(object().rotation());
+    view._position = object().position();
+    view._aspect = aspect();
+    view._halfHeight = HalfHeight(view._aspect);
+    view._pixels = Vec2(pixelWidth(), pixelHeight());
+    return view;
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
-    return WorldToViewportPoint(point) * Vec3(pixelWidth(), pixelHeight(), 1);
+Vec3 Camera::View::ToViewport(Vec3 point) const {
+    constexpr float kLeastDepth = 0.01f;
+    const Vec3 seen = _toCamera * (point - _position);
+    const float halfHeight = _halfHeight * std::max(seen.z, kLeastDepth);
+    return {0.5f + seen.x / (2 * halfHeight * _aspect), 0.5f + seen.y / (2 * halfHeight), seen.z};
 }
 
 void Camera::OnActivate() {

@@ -21,11 +21,27 @@ public:
     int pixelHeight() const;
     float aspect() const;
 
+    // How the camera sees from where it stands now, to see many points at once.
+    class View {
+    public:
+        // As `WorldToViewportPoint` and `WorldToScreenPoint`.
+        Vec3 ToViewport(Vec3 point) const;
+        Vec3 ToScreen(Vec3 point) const { return ToViewport(point) * Vec3(_pixels, 1); }
+
+    private:
+        friend class Camera;
+        Quat _toCamera;
+        Vec3 _position;
+        float _halfHeight, _aspect;
+        Vec2 _pixels;
+    };
+    View view() const;
+
     // x and y run from 0 to 1 across the screen, from its bottom left; z is the depth in front of the camera. A point
     // behind the camera lands far off the screen, on the side where it lies.
-    Vec3 WorldToViewportPoint(Vec3 point) const;
+    Vec3 WorldToViewportPoint(Vec3 point) const { return view().ToViewport(point); }
     // The same in pixels.
-    Vec3 WorldToScreenPoint(Vec3 point) const;
+    Vec3 WorldToScreenPoint(Vec3 point) const { return view().ToScreen(point); }
 
 protected:
     void OnActivate() override;

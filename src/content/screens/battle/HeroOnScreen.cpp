@@ -51,11 +51,12 @@ struct Found {
 // The corners of the box as the camera sees them.
 std::optional<Rect> FigureOnScreen(const SceneObject& figure, const Bounds& box, const Camera& camera) {
     const Mat4 toWorld = figure.localToWorld();
+    const Camera::View view = camera.view();
     std::optional<Rect> extent;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                          corner & 4 ? box.max.z : box.min.z);
-        const Vec2 seen(camera.WorldToScreenPoint(Vec3(toWorld * Vec4(point, 1))));
+        const Vec2 seen(view.ToScreen(Vec3(toWorld * Vec4(point, 1))));
         Join(extent, {seen.x, seen.y, 0, 0});
     }
     return extent;
