@@ -32,21 +32,18 @@ void Floater::AddPart(UiRect& part) {
     _parts.push_back({part, part.object().Get<Control>()});
 }
 
-std::optional<Rect> Floater::wanted() const {
-    if (!_measured) Measure();
-    if (!_extent) return _extent;
-    const float scale = PixelsPerUnit();
-    const Vec2 min = anchor() + _extent->min() * scale;
-    return Rect{min.x, min.y, _extent->width * scale, _extent->height * scale};
-}
-
-std::span<const Vec2> Floater::buttons() const {
+Floater::Laid Floater::laid() const {
     if (!_measured) Measure();
     const float scale = PixelsPerUnit();
-    const Vec2 at = anchor();
+    Laid laid{.anchor = anchor()};
+    if (_extent) {
+        const Vec2 min = laid.anchor + _extent->min() * scale;
+        laid.wanted = Rect{min.x, min.y, _extent->width * scale, _extent->height * scale};
+    }
     _buttons.clear();
-    for (const Vec2& offset : _buttonOffsets) _buttons.push_back(at + offset * scale);
-    return _buttons;
+    for (const Vec2& offset : _buttonOffsets) _buttons.push_back(laid.anchor + offset * scale);
+    laid.buttons = _buttons;
+    return laid;
 }
 
 std::optional<Rect> Floater::PartsWithin(const SceneObject& within, std::vector<Rect>& outside) const {

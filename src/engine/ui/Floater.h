@@ -26,10 +26,16 @@ public:
     // A part has been shown, hidden, moved or resized: its extent is measured again once the layout is done.
     void Changed() { _measured = false; }
 
-    // In screen pixels, where its active parts lie before it is moved; none while none is active.
-    std::optional<Rect> wanted() const;
-    // In screen pixels, the centres of its active controls before it is moved.
-    std::span<const Vec2> buttons() const;
+    // Where it would lie unmoved, about where its anchor is now, in screen pixels: its active parts, none while none is
+    // active, and the centres of its active controls, good until it is asked again.
+    struct Laid {
+        Vec2 anchor{0};
+        std::optional<Rect> wanted;
+        std::span<const Vec2> buttons;
+    };
+    Laid laid() const;
+    std::optional<Rect> wanted() const { return laid().wanted; }
+    std::span<const Vec2> buttons() const { return laid().buttons; }
     // In screen pixels, where those of its active parts that lie within `object` are now, none if none are; and each
     // of the others, in place of what `outside` held.
     std::optional<Rect> PartsWithin(const SceneObject& object, std::vector<Rect>& outside) const;

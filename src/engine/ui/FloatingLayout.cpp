@@ -39,14 +39,13 @@ void FloatingLayout::Turn::Clear() {
     pointedAtCounts.clear();
 }
 
-void FloatingLayout::Turn::Add(Floater& floater, Vec2 anchor, const Rect& wanted, const SceneObject* lesson) {
+void FloatingLayout::Turn::Add(Floater& floater, Vec2 anchor, const Rect& wanted, std::span<const Vec2> own,
+                               const SceneObject* lesson) {
     floaters.push_back(&floater);
-    const std::span<const Vec2> own = floater.buttons();
     buttons.insert(buttons.end(), own.begin(), own.end());
     buttonCounts.push_back(own.size());
     pointedAtCounts.push_back(lesson ? floater.ButtonsWithin(*lesson, pointedAt) : 0);
-    requests.push_back(
-        {.wanted = wanted, .anchor = anchor, .shift = floater.shift(), .owner = &floater.object()});
+    requests.push_back({.wanted = wanted, .anchor = anchor, .shift = floater.shift(), .owner = &floater.object()});
 }
 
 // The buttons lie in one run, which is complete only now.
@@ -118,9 +117,9 @@ void FloatingLayout::Gather() {
     for (const Handle<Floater>& handle : _floaters) {
         if (!handle->activeAndEnabled()) continue;
         Floater* floater = handle.get();
-        const Vec2 anchor = floater->anchor();
-        _anchors.push_back(anchor);
-        const std::optional<Rect> wanted = floater->wanted();
+        const Floater::Laid laid = floater->laid();
+        _anchors.push_back(laid.anchor);
+        const std::optional<Rect>& wanted = laid.wanted;
         if (!wanted) {
             // It starts afresh when it shows again.
             floater->MoveTo(Vec2(0));
@@ -134,9 +133,9 @@ void FloatingLayout::Gather() {
         const auto lesson = std::ranges::find_if(
             _lessonObjects, [&](const SceneObject* object) { return Belong(floater->object(), *object); });
         if (lesson != _lessonObjects.end())
-            _lessons.Add(*floater, anchor, *wanted, *lesson);
+            _lessons.Add(*floater, laid.anchor, *wanted, laid.buttons, *lesson);
         else
-            _others.Add(*floater, anchor, *wanted, nullptr);
+            _others.Add(*floater, laid.anchor, *wanted, laid.buttons, nullptr);
     }
     _lessons.Finish();
     _others.Finish();

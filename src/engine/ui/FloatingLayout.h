@@ -6,6 +6,7 @@
 // where a glide would pass over something.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -49,7 +50,8 @@ private:
         std::vector<ClearList::Entry> lastEntries;
 
         void Clear();
-        void Add(Floater& floater, Vec2 anchor, const Rect& wanted, const SceneObject* lesson);
+        void Add(Floater& floater, Vec2 anchor, const Rect& wanted, std::span<const Vec2> own,
+                 const SceneObject* lesson);
         void Finish();
         bool Unchanged(std::span<const ClearList::Entry> before) const;
     };
