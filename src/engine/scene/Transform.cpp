@@ -52,8 +52,11 @@ void Transform::AttachTo(const Transform* parent, bool keepWorldPose) {
 }
 
 void Transform::Refresh() const {
+    const std::uint64_t now = changes.load(std::memory_order_relaxed);
+    if (_upToDateAt == now) return;
     const Transform& parent = *_parentTransform;
     const Pose& above = parent.world();
+    _upToDateAt = now;
     if (_seenParentVersion == parent._version) return;
     _seenParentVersion = parent._version;
     _world = {above.position + above.rotation * (above.scale * _local.position), above.rotation * _local.rotation,

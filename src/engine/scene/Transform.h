@@ -1,6 +1,9 @@
 // A position, rotation and scale relative to a parent, and what they come to in the world.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -65,13 +68,19 @@ private:
     void Invalidate() {
         ++_version;
         _seenParentVersion = 0;
+        changes.fetch_add(1, std::memory_order_relaxed);
     }
+
+    // Of every transform: one that was brought up to date since the last change anywhere is up to date still, and
+    // need not ask its parents.
+    static inline std::atomic<std::uint64_t> changes{1};
 
     Pose _local;
     const Transform* _parentTransform = nullptr;
     mutable Pose _world;
     mutable std::uint64_t _version = 1;
     mutable std::uint64_t _seenParentVersion = 0;
+    mutable std::uint64_t _upToDateAt = 0;
 };
 
 }  // namespace engine
