@@ -96,6 +96,23 @@ TEST_F(SceneTest, ChildrenFollowTheirAncestorsAndCanKeepTheirPlace) {
     EXPECT_LT(SqrDistance(leaf.TransformPoint(kForward), {4, 0, 0}), 1e-9f);
 }
 
+// A pose once read is kept while nothing moves, and follows whichever ancestor moves next, read in any order.
+TEST_F(SceneTest, APoseOnceReadFollowsEachLaterMoveOfAnAncestor) {
+    SceneObject& top = _scene.Create("top");
+    SceneObject& middle = top.AddChild("middle");
+    SceneObject& leaf = middle.AddChild("leaf");
+    leaf.setLocalPosition({0, 0, 1});
+    EXPECT_EQ(leaf.position(), Vec3(0, 0, 1));
+
+    _scene.Create("other").setLocalPosition({5, 0, 0});
+    EXPECT_EQ(leaf.position(), Vec3(0, 0, 1));
+    top.setLocalPosition({1, 0, 0});
+    EXPECT_EQ(middle.position(), Vec3(1, 0, 0));
+    EXPECT_EQ(leaf.position(), Vec3(1, 0, 1));
+    middle.setLocalPosition({0, 1, 0});
+    EXPECT_EQ(leaf.position(), Vec3(1, 1, 1));
+}
+
 TEST_F(SceneTest, LoadsFinishInOrderNextFrameAndAlwaysReportTheirRelease) {
     Assets& assets = Assets::current();
     for (const char* address : {"units/a", "units/b"}) {
