@@ -15,13 +15,13 @@ Rect Middle(const Rect& rect) {
     return Rect::Between(rect.center() - rect.size() / 4.0f, rect.center() + rect.size() / 4.0f);
 }
 
-// What a floater must keep to: the field, what in the list lies within its reach, and its own anchor.
 // Of an entry of the list, what a floater keeps off.
 struct Obstacle {
     Rect rect;
     bool yields = false;
 };
 
+// What a floater must keep to: the field, what in the list lies within its reach, and its own anchor.
 struct Bounds {
     const FloaterRequest& request;
     const FloaterRules& rules;
