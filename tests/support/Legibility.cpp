@@ -410,7 +410,8 @@ private:
     std::string WhatHides(const Offer& offer, const Home& home, const Drawn& drawn) const {
         const Rect screen = Screen::current().bounds();
         if (!drawn.price.empty() && !Holds(screen, BoundsOf(drawn.price))) return "has its price off the screen";
-        if (!Shows(drawn.button)) return "does not show";
+        if (!Shows(drawn.button))
+            return fmt::format("does not show, its building at {:.0f} {:.0f}", home.point.x, home.point.y);
         // A price beneath a button that leaves the screen is not drawn at all.
         if (drawn.price.empty() && !Holds(screen, BoundsOf(drawn.button))) return "has its price off the screen";
         if (const float face = FaceAlpha(drawn); face < kFaintestFace)

@@ -233,7 +233,7 @@ TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidget) {
     };
     const auto castleMissing = [](const Glance& glance) {
         return std::ranges::count_if(glance.findings, [](const std::string& finding) {
-            return finding.starts_with("castle's") && finding.ends_with("does not show");
+            return finding.starts_with("castle's") && finding.find("does not show") != std::string::npos;
         });
     };
     const int excused = LookAtBattle(*game).leftOut.underTheDisplay;
@@ -452,7 +452,9 @@ TEST_F(FirstLevelLegibilityTest, ExcusesOnlyThePanelsThatTheRunningLessonKeepsBa
     const GameEntity barracks = BuildingsOf(BuildingType::Barack).at(0);
     ASSERT_TRUE(Screen::current().bounds().Contains(PointOf(barracks)));
     const auto barracksMissing = [](const Glance& glance) {
-        return std::ranges::count(glance.findings, std::string("barracks's build button does not show")) > 0;
+        return std::ranges::any_of(glance.findings, [](const std::string& finding) {
+            return finding.starts_with("barracks's build button does not show");
+        });
     };
     const Glance moving = LookAtBattle(*game);
     EXPECT_GT(moving.leftOut.heldBack, 0);
