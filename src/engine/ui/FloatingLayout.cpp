@@ -14,7 +14,8 @@ namespace {
 // The room kept around each floater, in canvas units, so that the outlines and lips drawn around widgets stay apart
 // too.
 constexpr float kGap = 10;
-// In canvas units: a floater moved further than two buttons' sides from where it is wanted reads as another's.
+// In canvas units: a button moved further from its building than two buttons' sides beyond where it is wanted reads as
+// another's.
 constexpr float kReach = 192;
 // In pixels a second: quickly enough that one that appears has made room within a few frames.
 constexpr float kSpeed = 2400;

@@ -29,6 +29,10 @@ struct Bounds {
     std::span<const Obstacle> entries;
     // The other anchors that any of its buttons could come nearer to than to its own.
     std::span<const Vec2> anchors;
+    // Those of its buttons that must stay nearer its own anchor than any other: all, or the ones pointed at.
+    std::span<const Vec2> nearer;
+    // How far it may be moved at most: further, and each of its buttons would be beyond reach.
+    float farthestShift = 0;
     // Whether those that yield are kept off wholly, or only their middle is, or not even that.
     bool wholly = true;
     bool middles = true;
@@ -45,10 +49,17 @@ struct Bounds {
         return met;
     }
 
-    // Within reach of where it is wanted, and each button still nearer its own anchor than any other.
+    // Each button no further from its own anchor than where it is wanted, by more than the reach, and still nearer
+    // its own anchor than any other. Toward its anchor, and past it, a button may go further than the reach, for it
+    // reads as its building's all the more.
     bool AtHome(Vec2 shift) const {
-        if (SqrLength(shift) > rules.reach * rules.reach) return false;
+        if (SqrLength(shift) > farthestShift * farthestShift) return false;
         for (const Vec2& button : request.buttons) {
+            if (SqrLength(button + shift - request.anchor) >
+                Square(glm::distance(button, request.anchor) + rules.reach))
+                return false;
+        }
+        for (const Vec2& button : nearer) {
             const float own = SqrLength(button + shift - request.anchor);
             for (const Vec2& other : anchors) {
                 if (SqrLength(button + shift - other) < own) return false;
@@ -64,15 +75,20 @@ struct Bounds {
     }
 };
 
-// What a floater may meet. Every place that it may be tried at lies within reach of where it is wanted, so an entry
-// further off, or an anchor at least twice as far from its own as a button can come, never counts.
+// What a floater may meet. No place that it may be tried at lies further from where it is wanted than its farthest
+// shift, so an entry further off, or an anchor at least twice as far from its own as a button can come, never counts.
 struct Surroundings {
     std::vector<Obstacle> entries;
     std::vector<Vec2> anchors;
+    float farthestShift = 0;
     bool yielding = false;
 
     void Gather(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list) {
-        const Rect reach = request.wanted.Grown(rules.reach + rules.gap);
+        float farthest = 0;
+        for (const Vec2& button : request.buttons) farthest = std::max(farthest, glm::distance(button, request.anchor));
+        // Straight through its anchor, the button that stands farthest from it.
+        farthestShift = rules.reach + 2 * farthest;
+        const Rect reach = request.wanted.Grown(farthestShift + rules.gap);
         entries.clear();
         yielding = false;
         for (const ClearList::Entry& entry : list.entries()) {
@@ -80,8 +96,6 @@ struct Surroundings {
             entries.push_back({entry.rect, entry.yields});
             yielding = yielding || entry.yields;
         }
-        float farthest = 0;
-        for (const Vec2& button : request.buttons) farthest = std::max(farthest, glm::distance(button, request.anchor));
         const float apart = 2 * (farthest + rules.reach);
         anchors.clear();
         for (const Vec2& other : rules.anchors) {
@@ -89,9 +103,10 @@ struct Surroundings {
         }
     }
 
-    Bounds For(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, bool wholly = true,
-               bool middles = true) const {
-        return {request, rules, list.field(), entries, anchors, wholly, middles};
+    // With `nearer` those of its buttons that must stay nearer its own anchor than any other.
+    Bounds For(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list,
+               std::span<const Vec2> nearer, bool wholly = true, bool middles = true) const {
+        return {request, rules, list.field(), entries, anchors, nearer, farthestShift, wholly, middles};
     }
 };
 
@@ -131,7 +146,7 @@ private:
         const Rect& field = _bounds.field;
         shift += _bounds.request.wanted.Moved(shift).ShiftInto(field);
         if (!field.Holds(_bounds.request.wanted.Moved(shift))) return;
-        if (SqrLength(shift) > _bounds.rules.reach * _bounds.rules.reach) return;
+        if (SqrLength(shift) > _bounds.farthestShift * _bounds.farthestShift) return;
         if (std::ranges::find(_seen, shift) != _seen.end()) return;
         _seen.push_back(shift);
         _open.push_back(shift);
@@ -164,15 +179,13 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
     surroundings.Gather(request, rules, list);
     // The lenient ways differ from the strict one only where one that yields lies within reach.
     const bool lenient = surroundings.yielding;
-    std::optional<Vec2> shift = FindPlace(surroundings.For(request, rules, list));
-    if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, false));
-    if (!shift && !request.pointedAt.empty()) {
-        FloaterRequest pointed = request;
-        pointed.buttons = request.pointedAt;
-        shift = FindPlace(surroundings.For(pointed, rules, list, !lenient));
-    }
+    const std::span<const Vec2> all = request.buttons;
+    std::optional<Vec2> shift = FindPlace(surroundings.For(request, rules, list, all));
+    if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, all, false));
+    if (!shift && !request.pointedAt.empty())
+        shift = FindPlace(surroundings.For(request, rules, list, request.pointedAt, !lenient));
     // One that the hero stands on shows over him rather than not at all.
-    if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, false, false));
+    if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, all, false, false));
     return shift;
 }
 

@@ -44,16 +44,16 @@ struct FloaterPlace {
 struct FloaterRules {
     // Kept from everything, in pixels.
     float gap = 0;
-    // How far one may be moved from where it is wanted, in pixels, into the field and out of the way of others:
-    // further, and it would look like another's.
+    // How much further from its anchor than where it is wanted a button may be moved, in pixels, into the field and
+    // out of the way of others: further, and it would look like another's. One without buttons may be moved as far.
     float reach = 0;
     // Of every floater, shown or not: a button must stay nearer its own anchor than any other.
     std::span<const Vec2> anchors;
 };
 
 // Each floater in turn takes the place where it is wanted if that is free of the list and of those before it, keeping
-// `gap` from them, or else stays where it is, or else takes the nearest free place within reach where each of its
-// buttons is still nearer its own anchor than any other; earlier ones are never moved for later ones. Where there is
+// `gap` from them, or else stays where it is, or else takes the nearest free place where each of its buttons is within
+// reach and still nearer its own anchor than any other; earlier ones are never moved for later ones. Where there is
 // no such place clear of all, it may lie over the edge of the lenient kinds, and where there is none at all it is
 // hidden. Each one shown
 // joins the list as an entry of `kind`. `places` has one for each request.

@@ -25,6 +25,8 @@ struct PlaceCase {
     // Besides those of the floaters: the points of buildings that show no offer.
     std::vector<Vec2> otherAnchors = {};
     float reach = 1000;
+    // How far above its anchor each floater's button stands.
+    float buttonAbove = 0;
 };
 
 // A floater 40 by 20, anchored at its middle, with a button there.
@@ -47,7 +49,7 @@ TEST_P(PlaceFloatersTest, TakesTheNearestFreePlaceNearHomeOrHidesTheFloater) {
     std::vector<Vec2> anchors = test.otherAnchors, buttons;
     for (const FloaterRequest& floater : test.floaters) {
         anchors.push_back(floater.anchor);
-        buttons.push_back(floater.anchor);
+        buttons.push_back(floater.anchor + Vec2(0, test.buttonAbove));
     }
     std::vector<FloaterRequest> floaters = test.floaters;
     for (std::size_t i = 0; i < floaters.size(); ++i)
@@ -108,6 +110,22 @@ INSTANTIATE_TEST_SUITE_P(
         // The only free place lies beyond its reach, where it would read as another's.
         PlaceCase{
             "NotFarFromHome", {FloaterAt(200, 150)}, {Panel({100, 80, 200, 140})}, {{{}, Outcome::NoRoom}}, {}, 40},
+        // Its button stands above its building. Boxed in above, it may go down past the building further than its
+        // reach, for its button comes no further from the building than the reach; to the side it may not.
+        PlaceCase{"TowardItsBuildingFurtherThanItsReach",
+                  {{.wanted = {80, 120, 40, 20}, .anchor = {100, 100}}},
+                  {Panel({0, 84, 400, 216})},
+                  {{{0, -60}}},
+                  {},
+                  40,
+                  30},
+        PlaceCase{"NotBesideItsBuildingFurtherThanItsReach",
+                  {{.wanted = {80, 120, 40, 20}, .anchor = {100, 100}}},
+                  {Panel({0, 84, 400, 216}), Panel({0, 0, 170, 84})},
+                  {{{}, Outcome::NoRoom}},
+                  {},
+                  40,
+                  30},
         // The second is boxed in where it is wanted, and the first would leave it no room: tried first, it keeps its
         // place, and the first steps aside for it.
         PlaceCase{"OneThatFindsNoRoomGoesFirstAtASecondTry",
