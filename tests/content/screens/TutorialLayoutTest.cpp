@@ -43,60 +43,15 @@ struct DrawnHand {
     Vec2 fingertip{0};
 };
 
-// Each of the picture's texels is mapped to the screen through the quad that drew it: the quad's vertices tell where
-// they lie along the picture's own axes, in pixels from its middle, and the picture's own half size.
-std::optional<DrawnHand> HandAsDrawn(const engine::DrawList& list, const DrawnFrame& frame, const SceneObject& picture,
-                                     std::map<std::pair<const engine::Texture*, int>, engine::Bitmap>& decoded) {
+std::optional<DrawnHand> HandAsDrawn(const DrawnFrame& frame, const SceneObject& picture, OpaquePixels& opaque) {
     const auto piece = std::ranges::find(frame.pieces, &picture, &DrawnFrame::Piece::widget);
-    if (piece == frame.pieces.end() || !piece->sprite) return std::nullopt;
-    for (const engine::DrawList::Record& record : list.records()) {
-        if (record.widget != &picture || record.vertexCount < 4) continue;
-        const auto* vertices = &list.vertices()[static_cast<std::size_t>(record.firstVertex)];
-        DrawnHand hand;
-        Vec2 middle(0);
-        for (int i = 0; i < 4; ++i) {
-            hand.corners[static_cast<std::size_t>(i)] = vertices[i].position;
-            middle += vertices[i].position / 4.0f;
-        }
-        // Screen pixels for each pixel along the picture's own across and up.
-        Vec2 across(0), up(0);
-        float acrossSquared = 0, upSquared = 0;
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 from = vertices[i].fromCenter;
-            across += (vertices[i].position - middle) * from.x;
-            up += (vertices[i].position - middle) * from.y;
-            acrossSquared += from.x * from.x;
-            upSquared += from.y * from.y;
-        }
-        across /= acrossSquared;
-        up /= upSquared;
-        hand.up = glm::normalize(up);
-
-        const Vec2 half(vertices[0].form);
-        const int width = std::max(RoundToInt(2 * half.x), 1);
-        const auto [at, fresh] = decoded.try_emplace({piece->sprite.get(), width});
-        if (fresh) at->second = piece->sprite->Decode(width);
-        const engine::Bitmap& texels = at->second;
-        float farthest = -std::numeric_limits<float>::infinity();
-        for (int y = 0; y < texels.height(); ++y) {
-            for (int x = 0; x < texels.width(); ++x) {
-                if (texels.At(x, y).a <= 127) continue;
-                // From the top left of the picture, as fractions of it.
-                const Vec2 fraction((static_cast<float>(x) + 0.5f) / static_cast<float>(texels.width()),
-                                    (static_cast<float>(y) + 0.5f) / static_cast<float>(texels.height()));
-                const Vec2 point =
-                    middle + across * ((fraction.x - 0.5f) * 2 * half.x) + up * ((0.5f - fraction.y) * 2 * half.y);
-                hand.opaque.push_back(point);
-                if (glm::dot(point, hand.up) > farthest) {
-                    farthest = glm::dot(point, hand.up);
-                    hand.fingertip = point;
-                }
-            }
-        }
-        if (hand.opaque.empty()) return std::nullopt;
-        return hand;
-    }
-    return std::nullopt;
+    if (piece == frame.pieces.end() || piece->quadCount < 1) return std::nullopt;
+    const DrawnFrame::Quad& quad = frame.QuadsOf(*piece).front();
+    DrawnHand hand{
+        .corners = quad.corners, .up = -glm::normalize(LaidOut(quad).down), .opaque = opaque.Of(*piece, quad)};
+    if (hand.opaque.empty()) return std::nullopt;
+    hand.fingertip = *std::ranges::max_element(hand.opaque, {}, [&](Vec2 point) { return glm::dot(point, hand.up); });
+    return hand;
 }
 
 // Whether any of the picture's opaque points lies inside the rectangle, by more than touching.
@@ -199,12 +154,11 @@ protected:
         for (int frame = 0; frame < kLookingFrames; ++frame) {
             game->Step();
             const DrawnFrame drawn = DrawnFrame::Draw(game->renderer());
-            const engine::DrawList& list = game->renderer().drawList();
             for (const char* name : {"TutorialHand0", "TutorialHand1"}) {
                 if (!IsShown(name)) continue;
                 const auto& controller = *WidgetNamed(name).Get<TutorialHandController>();
                 const std::optional<DrawnHand> hand =
-                    HandAsDrawn(list, drawn, *WidgetNamed(name).Find("Bob")->Find("hand"), decoded);
+                    HandAsDrawn(drawn, *WidgetNamed(name).Find("Bob")->Find("hand"), opaque);
                 if (!hand) {
                     Find(name, "is not drawn", moment);
                     continue;
@@ -287,7 +241,7 @@ protected:
     }
 
     std::set<std::string> findings;
-    std::map<std::pair<const engine::Texture*, int>, engine::Bitmap> decoded;
+    OpaquePixels opaque;
 };
 
 // Played by touch, as the hand shows. At every new target of a hand, and when the stick's hint shows, the player stops
