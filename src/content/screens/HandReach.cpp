@@ -25,6 +25,11 @@ constexpr float kHeroShare = 0.25f;
 constexpr float kOfferCost = 60;
 // For each canvas unit by which the fingertip stops short of the lesson.
 constexpr float kShortCost = 0.05f;
+// The picture's outline is read from it at this width, in bands each a sixteenth of its height.
+constexpr int kOutlineWidth = 128;
+constexpr int kOutlineBands = 16;
+// Of a pixel's alpha, from which the picture counts as drawn there.
+constexpr std::uint8_t kDrawnAlpha = 128;
 
 using Quad = std::array<Vec2, 4>;
 
@@ -33,10 +38,21 @@ struct Axes {
     Vec2 up, across;
 };
 
+// A part of the picture, given as fractions of it from its top left, with the picture's fingertip at `tip`.
+Quad PartAt(Vec2 tip, const Axes& axes, Vec2 size, const Rect& part) {
+    const Vec2 left = axes.across * ((part.x - 0.5f) * size.x), right = axes.across * ((part.max().x - 0.5f) * size.x);
+    const Vec2 top = -axes.up * (part.y * size.y), bottom = -axes.up * (part.max().y * size.y);
+    return {tip + top + left, tip + top + right, tip + bottom + right, tip + bottom + left};
+}
+
 // The picture with its fingertip at `tip`, reaching back from it.
 Quad PictureAt(Vec2 tip, const Axes& axes, Vec2 size) {
-    const Vec2 side = axes.across * (size.x / 2), back = -axes.up * size.y;
-    return {tip - side, tip + side, tip + back + side, tip + back - side};
+    return PartAt(tip, axes, size, Rect{0, 0, 1, 1});
+}
+
+Quad Moved(Quad quad, Vec2 by) {
+    for (Vec2& corner : quad) corner += by;
+    return quad;
 }
 
 Rect BoundsOf(const Quad& quad) {
@@ -77,30 +93,30 @@ bool Apart(const Quad& picture, const Rect& rect, const Axes& axes) {
     return false;
 }
 
-// How far the picture must draw back from `tip`, along its own axis, to lie apart from `rect`: the least distance at
-// which one of the axes parts them.
-float DrawBack(Vec2 tip, const Axes& axes, Vec2 size, const Rect& rect) {
+// How far a part of the picture, lying at `at`, must draw back along the hand's own axis to lie apart from `rect`: the
+// least distance at which one of the axes parts them.
+float DrawBack(const Quad& at, const Axes& axes, const Rect& rect) {
     constexpr float kNudge = 0.01f;
     std::array<float, 9> distances{};
     std::size_t count = 0;
     distances[count++] = 0;
-    const Quad at = PictureAt(tip, axes, size);
     for (const Vec2& axis : {axes.up, axes.across, kUpright[0], kUpright[1]}) {
         const float toward = glm::dot(axes.up, axis);
         if (std::abs(toward) < 1e-4f) continue;
         const auto [low, high] = Project(at, axis);
         const auto [rectLow, rectHigh] = Project(rect, axis);
-        // Drawing back by d moves the picture's projection by -d × toward.
+        // Drawing back by d moves the part's projection by -d × toward.
         const float distance = toward > 0 ? (high - rectLow) / toward : (rectHigh - low) / -toward;
         if (distance > 0) distances[count++] = distance + kNudge;
     }
     std::sort(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
-        if (Apart(PictureAt(tip - axes.up * distances[i], axes, size), rect, axes)) return distances[i];
+        if (Apart(Moved(at, -axes.up * distances[i]), rect, axes)) return distances[i];
     }
-    // Along the hand's own axis the picture always comes apart at last.
+    // Along the hand's own axis the part always comes apart at last.
+    const auto [low, high] = Project(at, axes.up);
     float distance = distances[count - 1];
-    while (!Apart(PictureAt(tip - axes.up * distance, axes, size), rect, axes)) distance += size.y / 8;
+    while (!Apart(Moved(at, -axes.up * distance), rect, axes)) distance += std::max(high - low, 1.0f);
     return distance;
 }
 
@@ -125,6 +141,29 @@ const Button* LessonButton(const BuildingController& building) {
 }
 
 }  // namespace
+
+std::vector<Rect> OutlineOf(const Texture& picture) {
+    const Bitmap pixels = picture.Decode(kOutlineWidth);
+    std::vector<Rect> outline;
+    const Vec2 size(static_cast<float>(pixels.width()), static_cast<float>(pixels.height()));
+    for (int band = 0; band < kOutlineBands; ++band) {
+        const int top = pixels.height() * band / kOutlineBands, bottom = pixels.height() * (band + 1) / kOutlineBands;
+        glm::ivec2 min(pixels.width(), pixels.height()), max(-1);
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                if (pixels.At(x, y).a < kDrawnAlpha) continue;
+                min = glm::min(min, glm::ivec2(x, y));
+                max = glm::max(max, glm::ivec2(x, y));
+            }
+        }
+        if (max.x >= min.x) outline.push_back(Rect::Between(Vec2(min) / size, Vec2(max + 1) / size));
+    }
+    return outline;
+}
+
+HandReach::HandReach(HandReachFields fields) : Arranger(ClearKind::Pointer), HandReachFields(std::move(fields)) {
+    if (_outline.empty()) _outline.push_back(Rect{0, 0, 1, 1});
+}
 
 // A building's lesson is the group of the button that it teaches, none while it teaches none; else the target itself.
 const SceneObject* HandReach::Within() const {
@@ -158,8 +197,10 @@ std::optional<HandReach::Lesson> HandReach::LessonOf(std::vector<Rect>& beside) 
     return rect ? std::optional(Lesson{floater, within, *rect}) : std::nullopt;
 }
 
-// The search tries the picture at each place across the lesson, drawn back until it lies clear of it, and keeps the
-// one that covers least.
+// The search tries the picture at each place across the lesson, drawn back until what it draws lies clear of it, and
+// keeps the one that covers least. Only its outline keeps clear: the picture's top corners, beside the finger, are
+// clear, and a hand turned aside would otherwise stop short with a corner on the lesson. A band once drawn back apart
+// stays apart further back, so the farthest that any band asks for parts them all.
 Vec2 HandReach::Reach::BestTip() const {
     const Axes axes{up, across};
     const float halfAcross = (std::abs(across.x) * avoid.width + std::abs(across.y) * avoid.height) / 2;
@@ -167,7 +208,9 @@ Vec2 HandReach::Reach::BestTip() const {
     Vec2 bestTip = point;
     for (const float fraction : kAcross) {
         Vec2 tip = Exit(avoid, avoid.center() + across * (fraction * halfAcross), -up);
-        tip -= up * DrawBack(tip, axes, size, avoid);
+        float back = 0;
+        for (const Rect& part : *outline) back = std::max(back, DrawBack(PartAt(tip, axes, size, part), axes, avoid));
+        tip -= up * back;
         const Rect swept = Swept(tip, axes, size, bob * scale);
         // The nearer the fingertip comes to the lesson, the better, all else being equal.
         const float shortBy = glm::length(glm::max(glm::max(avoid.min() - tip, tip - avoid.max()), Vec2(0))) / scale;
@@ -206,6 +249,7 @@ void HandReach::Arrange(const ClearList& list) {
     asked.across = glm::normalize(Vec2(object().right()));
     asked.point = Vec2(object().position());
     asked.size = _picture->size() * asked.scale;
+    asked.outline = &_outline;
     asked.bob = _bob;
     asked.field = list.field();
     if (!_hand->onTarget()) return _picture->setAnchoredPosition(asked.Placed(asked.point));
