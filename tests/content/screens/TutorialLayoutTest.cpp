@@ -263,10 +263,18 @@ TEST_P(TutorialLayoutTest, TheHandPointsAtItsLessonAndThePanelsLeaveTheHeroInSig
             ++moments;
             LookAtTheLesson(moment);
         }
+        // While the stick's hint alone shows, the player only walks, as it asks, and leaves the farm and the mill for
+        // the hands that point at them.
+        if (moment.ends_with("|the stick") && moment.find('|') == moment.rfind('|')) {
+            game->Steer(Vec2(0, 1));
+            game->Step(4);
+            continue;
+        }
         player.Act();
     }
-    // The stick, farm and mill, castle, barracks, its button, the units, the banner twice, castle twice, mine.
-    EXPECT_GE(moments, 11);
+    // The stick, farm and mill, the mill alone, castle, barracks, its button, the units, the banner twice, castle
+    // twice, mine.
+    EXPECT_GE(moments, 12);
     EXPECT_THAT(findings, testing::IsEmpty());
 }
 
