@@ -1,7 +1,9 @@
 #include "content/screens/HandReach.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Floater.h"
@@ -50,11 +52,6 @@ Quad PictureAt(Vec2 tip, const Axes& axes, Vec2 size) {
     return PartAt(tip, axes, size, Rect{0, 0, 1, 1});
 }
 
-Quad Moved(Quad quad, Vec2 by) {
-    for (Vec2& corner : quad) corner += by;
-    return quad;
-}
-
 Rect BoundsOf(const Quad& quad) {
     Vec2 min = quad[0], max = quad[0];
     for (const Vec2& corner : quad) {
@@ -84,40 +81,38 @@ std::pair<float, float> Project(const Rect& rect, Vec2 axis) {
 
 constexpr std::array<Vec2, 2> kUpright{Vec2(1, 0), Vec2(0, 1)};
 
-bool Apart(const Quad& picture, const Rect& rect, const Axes& axes) {
+// The stretch of distances by which a part of the picture, lying at `at`, may be moved along the hand's own up and
+// overlap `rect`; none if it never does. Each axis that may part them bounds it.
+std::optional<std::pair<float, float>> Meeting(const Quad& at, const Rect& rect, const Axes& axes) {
+    float from = -std::numeric_limits<float>::infinity(), to = -from;
     for (const Vec2& axis : {axes.up, axes.across, kUpright[0], kUpright[1]}) {
-        const auto [low, high] = Project(picture, axis);
-        const auto [rectLow, rectHigh] = Project(rect, axis);
-        if (high <= rectLow || low >= rectHigh) return true;
-    }
-    return false;
-}
-
-// How far a part of the picture, lying at `at`, must draw back along the hand's own axis to lie apart from `rect`: the
-// least distance at which one of the axes parts them.
-float DrawBack(const Quad& at, const Axes& axes, const Rect& rect) {
-    constexpr float kNudge = 0.01f;
-    std::array<float, 9> distances{};
-    std::size_t count = 0;
-    distances[count++] = 0;
-    for (const Vec2& axis : {axes.up, axes.across, kUpright[0], kUpright[1]}) {
-        const float toward = glm::dot(axes.up, axis);
-        if (std::abs(toward) < 1e-4f) continue;
         const auto [low, high] = Project(at, axis);
         const auto [rectLow, rectHigh] = Project(rect, axis);
-        // Drawing back by d moves the part's projection by -d × toward.
-        const float distance = toward > 0 ? (high - rectLow) / toward : (rectHigh - low) / -toward;
-        if (distance > 0) distances[count++] = distance + kNudge;
+        // Moving by d moves the part's projection by d × speed.
+        const float speed = glm::dot(axes.up, axis);
+        if (std::abs(speed) < 1e-4f) {
+            if (high <= rectLow || low >= rectHigh) return std::nullopt;
+            continue;
+        }
+        const float a = (rectLow - high) / speed, b = (rectHigh - low) / speed;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
     }
-    std::sort(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Apart(Moved(at, -axes.up * distances[i]), rect, axes)) return distances[i];
+    return from < to ? std::optional(std::pair(from, to)) : std::nullopt;
+}
+
+// How far the picture, with its fingertip at `tip`, slides along the hand's own up, in from the side of the middle,
+// until what it draws first meets one of `rects`; back from `tip` where it is negative, and infinite where the picture
+// would pass beside them all.
+float Slide(Vec2 tip, const Axes& axes, Vec2 size, std::span<const Rect> outline, std::span<const Rect> rects) {
+    float meets = std::numeric_limits<float>::infinity();
+    for (const Rect& rect : rects) {
+        for (const Rect& band : outline) {
+            if (const auto meeting = Meeting(PartAt(tip, axes, size, band), rect, axes))
+                meets = std::min(meets, meeting->first);
+        }
     }
-    // Along the hand's own axis the part always comes apart at last.
-    const auto [low, high] = Project(at, axes.up);
-    float distance = distances[count - 1];
-    while (!Apart(Moved(at, -axes.up * distance), rect, axes)) distance += std::max(high - low, 1.0f);
-    return distance;
+    return meets;
 }
 
 // Where a ray from `from`, inside `rect`, leaves it.
@@ -181,39 +176,48 @@ const SceneObject* HandReach::lesson() const {
 }
 
 // A building teaches the button that it offers now, with its price.
-std::optional<HandReach::Lesson> HandReach::LessonOf(std::vector<Rect>& beside) const {
+std::optional<HandReach::Lesson> HandReach::LessonOf(std::vector<Rect>& parts, std::vector<Rect>& beside) const {
+    parts.clear();
     beside.clear();
     const SceneObject& target = *_hand->target();
     const Floater* floater = Ui::current().floating().FloaterOf(target);
     if (!floater) {
         const Handle<UiRect> rect = target.Get<UiRect>();
-        return rect ? std::optional(Lesson{.within = &target, .rect = rect->screenRect()}) : std::nullopt;
+        if (!rect) return std::nullopt;
+        parts.push_back(rect->screenRect());
+        return Lesson{.within = &target, .rect = parts.back()};
     }
     if (floater->outcome() != FloaterPlace::Outcome::Shown) return std::nullopt;
     const SceneObject* within = Within();
     if (!within) return std::nullopt;
-    const std::optional<Rect> rect = floater->PartsWithin(*within, beside);
+    const std::optional<Rect> rect = floater->PartsWithin(*within, parts, beside);
     if (!rect) beside.clear();
     return rect ? std::optional(Lesson{floater, within, *rect}) : std::nullopt;
 }
 
-// The search tries the picture at each place across the lesson, drawn back until what it draws lies clear of it, and
-// keeps the one that covers least. Only its outline keeps clear: the picture's top corners, beside the finger, are
-// clear, and a hand turned aside would otherwise stop short with a corner on the lesson. A band once drawn back apart
-// stays apart further back, so the farthest that any band asks for parts them all.
+// The search tries the picture at each place across the lesson and keeps the one that covers least. At each, the
+// picture slides in along the hand's own axis from the side of the middle, and stops where what it draws first meets
+// one of the lesson's parts. Only its outline keeps clear: the picture's top corners, beside the finger, are clear, and
+// a hand turned aside would otherwise stop short with a corner on the lesson. And only the parts: a button is narrower
+// than its price, and the box about both would keep the fingertip off the button's side.
 Vec2 HandReach::Reach::BestTip() const {
     const Axes axes{up, across};
     const float halfAcross = (std::abs(across.x) * avoid.width + std::abs(across.y) * avoid.height) / 2;
     float bestCost = std::numeric_limits<float>::infinity();
     Vec2 bestTip = point;
     for (const float fraction : kAcross) {
-        Vec2 tip = Exit(avoid, avoid.center() + across * (fraction * halfAcross), -up);
-        float back = 0;
-        for (const Rect& part : *outline) back = std::max(back, DrawBack(PartAt(tip, axes, size, part), axes, avoid));
-        tip -= up * back;
+        const Vec2 start = Exit(avoid, avoid.center() + across * (fraction * halfAcross), -up);
+        // One that passes beside all the parts stops at the box about them, or where it starts if it passes that too.
+        float slides = Slide(start, axes, size, *outline, parts);
+        if (std::isinf(slides)) slides = Slide(start, axes, size, *outline, std::span(&avoid, 1));
+        const Vec2 tip = start + up * (std::isinf(slides) ? 0 : slides);
         const Rect swept = Swept(tip, axes, size, bob * scale);
         // The nearer the fingertip comes to the lesson, the better, all else being equal.
-        const float shortBy = glm::length(glm::max(glm::max(avoid.min() - tip, tip - avoid.max()), Vec2(0))) / scale;
+        float shortBy = std::numeric_limits<float>::infinity();
+        for (const Rect& part : parts) {
+            const Vec2 beyond = glm::max(glm::max(part.min() - tip, tip - part.max()), Vec2(0));
+            shortBy = std::min(shortBy, glm::length(beyond) / scale);
+        }
         float cost = shortBy * kShortCost + (field.Holds(swept) ? 0 : kOffScreenCost);
         for (const ClearList::Entry& entry : among) {
             const float area = std::max(entry.rect.width * entry.rect.height, 1.0f);
@@ -254,9 +258,12 @@ void HandReach::Arrange(const ClearList& list) {
     asked.field = list.field();
     if (!_hand->onTarget()) return _picture->setAnchoredPosition(asked.Placed(asked.point));
 
-    const std::optional<Lesson> lesson = LessonOf(asked.beside);
+    const std::optional<Lesson> lesson = LessonOf(asked.parts, asked.beside);
     const Vec2 point = asked.point;
-    asked.avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(kMargin * asked.scale);
+    const float margin = kMargin * asked.scale;
+    asked.avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(margin);
+    if (!lesson) asked.parts.assign(1, Rect{point.x, point.y, 0, 0});
+    for (Rect& part : asked.parts) part = part.Grown(margin);
     const Floater* own = lesson ? lesson->floater : nullptr;
     asked.among.clear();
     for (const ClearList::Entry& entry : list.entries()) {

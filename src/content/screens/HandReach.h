@@ -49,9 +49,9 @@ private:
         // In pixels, as it lies on the screen now.
         Rect rect;
     };
-    // The target's lesson with, in place of what `beside` held, the building's other offers, which share the lesson's
-    // floater.
-    std::optional<Lesson> LessonOf(std::vector<Rect>& beside) const;
+    // The target's lesson with, in place of what `parts` held, each of its parts, and in place of what `beside` held,
+    // the building's other offers, which share the lesson's floater.
+    std::optional<Lesson> LessonOf(std::vector<Rect>& parts, std::vector<Rect>& beside) const;
     const SceneObject* Within() const;
 
     // All that the search for the picture's place reads: asked the same again, it finds the same place, which is kept
@@ -62,6 +62,8 @@ private:
         // The picture's outline, which stays the same.
         const std::vector<Rect>* outline = nullptr;
         float bob = 0, scale = 0;
+        // The lesson's parts, each grown by the margin that the picture keeps from them, and the box about them all.
+        std::vector<Rect> parts;
         Rect avoid, field;
         // The building's other offers, which share the lesson's floater and so do not give way to the hand.
         std::vector<Rect> beside;
