@@ -23,8 +23,10 @@ namespace {
 // Long enough for the panel to slide in and for a hand to bob up and down.
 constexpr int kLookingFrames = 40;
 constexpr float kMostTurn = 2;
-// In pixels on a screen 540 wide, and more on a larger one.
-constexpr float kNearEnough = 24;
+// How far the fingertip may stop from its lesson at the near end of the bob, in pixels on a screen 540 wide and more on
+// a larger one: the margin of some 9 that the hand keeps beyond a button's lip, about 12 off a corner, and more where
+// the hero and another offer stand in its way in and it comes no nearer than some 17.
+constexpr float kNearEnough = 20;
 constexpr float kDesignScale = 0.5f;
 
 using Corners = std::array<Vec2, 4>;
