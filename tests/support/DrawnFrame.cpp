@@ -45,10 +45,16 @@ DrawnFrame::Quad QuadOf(std::span<const DrawList::Vertex> corners) {
     }
     const Rect bounds = ShapeCut(corners, Rect::Between(min, max));
     const float radius = std::min({RadiusOf(corners), bounds.width / 2, bounds.height / 2});
-    return {bounds,
-            static_cast<float>(alpha) / 255,
-            radius,
-            {corners[0].position, corners[1].position, corners[2].position, corners[3].position}};
+    DrawnFrame::Quad quad{bounds,
+                          static_cast<float>(alpha) / 255,
+                          radius,
+                          {corners[0].position, corners[1].position, corners[2].position, corners[3].position}};
+    const Vec2 size = 2.0f * Vec2(corners.front().form);
+    if (size.x > 0 && size.y > 0) {
+        for (std::size_t i = 0; i < quad.onPicture.size(); ++i)
+            quad.onPicture[i] = Vec2(0.5f, 0.5f) + Vec2(1, -1) * corners[i].fromCenter / size;
+    }
+    return quad;
 }
 
 TextureRef SpriteOf(const SceneObject& widget) {
@@ -91,6 +97,44 @@ std::vector<const DrawnFrame::Piece*> DrawnFrame::PiecesWithin(const SceneObject
         if (piece.widget->IsWithin(object)) within.push_back(&piece);
     }
     return within;
+}
+
+// The corners and where they lie on the picture tell it: both are the picture's rectangle, the one turned and scaled.
+PictureLaid LaidOut(const DrawnFrame::Quad& quad) {
+    Vec2 corner(0), point(0);
+    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+        corner += quad.corners[i] / 4.0f;
+        point += quad.onPicture[i] / 4.0f;
+    }
+    Vec2 across(0), down(0), spread(0);
+    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+        const Vec2 from = quad.onPicture[i] - point;
+        across += (quad.corners[i] - corner) * from.x;
+        down += (quad.corners[i] - corner) * from.y;
+        spread += from * from;
+    }
+    if (spread.x <= 0 || spread.y <= 0) return {};
+    across /= spread.x;
+    down /= spread.y;
+    return {corner - across * point.x - down * point.y, across, down};
+}
+
+std::vector<Vec2> OpaquePixels::Of(const DrawnFrame::Piece& piece, const DrawnFrame::Quad& quad) {
+    if (!piece.sprite) return {};
+    const PictureLaid laid = LaidOut(quad);
+    const int width = RoundToInt(glm::length(laid.across));
+    if (width < 1) return {};
+    const auto [read, fresh] = _read.try_emplace({piece.sprite.get(), width});
+    if (fresh) read->second = piece.sprite->Decode(width);
+    const Bitmap& pixels = read->second;
+    const Vec2 size(static_cast<float>(pixels.width()), static_cast<float>(pixels.height()));
+    std::vector<Vec2> points;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (pixels.At(x, y).a >= 128) points.push_back(laid.At((Vec2(x, y) + 0.5f) / size));
+        }
+    }
+    return points;
 }
 
 Rect BoundsOf(std::span<const DrawnFrame::Quad> quads) {

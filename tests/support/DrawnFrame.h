@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct DrawnFrame {
         // As drawn, in order round the quad: those of a turned picture, such as the tutorial's hand, lie off its
         // bounds.
         std::array<engine::Vec2, 4> corners{};
+        // Where each corner lies on the shape or picture that the quad draws, as fractions across it from its left and
+        // down it from its top; a little beyond 0 and 1 by the smoothed edge.
+        std::array<engine::Vec2, 4> onPicture{};
     };
 
     // What one widget drew.
@@ -60,6 +64,26 @@ struct DrawnFrame {
     std::vector<Piece> pieces;
     // The font size of the smallest letters drawn, in pixels; infinite when none were.
     float smallestText = 0;
+};
+
+// Where a quad lays the points of its picture on the screen: the picture's top left corner, and how far its whole width
+// reaches across and its whole height down from there.
+struct PictureLaid {
+    engine::Vec2 topLeft{0}, across{0}, down{0};
+
+    // A point given as fractions across the picture and down it.
+    engine::Vec2 At(engine::Vec2 fraction) const { return topLeft + across * fraction.x + down * fraction.y; }
+};
+PictureLaid LaidOut(const DrawnFrame::Quad& quad);
+
+// Where pictures drew their opaque pixels, each picture read once at each width that it was drawn at.
+class OpaquePixels {
+public:
+    // The middles of those pixels of the piece's picture, at least half opaque, as the quad drew them.
+    std::vector<engine::Vec2> Of(const DrawnFrame::Piece& piece, const DrawnFrame::Quad& quad);
+
+private:
+    std::map<std::pair<const engine::Texture*, int>, engine::Bitmap> _read;
 };
 
 // The least rectangle that holds them all; empty when there are none.

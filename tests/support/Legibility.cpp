@@ -542,6 +542,11 @@ private:
         for (auto piece = _frame.pieces.begin() + (&after - _frame.pieces.data()) + 1; piece != _frame.pieces.end();
              ++piece) {
             if (!counts(*piece)) continue;
+            // The tutorial's hand is turned, and its picture is clear beside the finger: only what it draws covers.
+            if (piece->layer == Layer::Tutorial && piece->sprite) {
+                if (DrawsOver(*piece, under)) return &*piece;
+                continue;
+            }
             for (const Quad& quad : _frame.QuadsOf(*piece)) {
                 if (quad.alpha < kSeen) continue;
                 for (const Quad& below : under) {
@@ -551,6 +556,18 @@ private:
             }
         }
         return nullptr;
+    }
+
+    bool DrawsOver(const Piece& piece, Quads under) const {
+        for (const Quad& quad : _frame.QuadsOf(piece)) {
+            if (quad.alpha < kSeen) continue;
+            for (const Vec2& point : _opaque.Of(piece, quad)) {
+                if (std::ranges::any_of(
+                        under, [&](const Quad& below) { return below.bounds.Grown(-kTouching).Contains(point); }))
+                    return true;
+            }
+        }
+        return false;
     }
 
     // The hero's own bar must stay in sight, above all where he stands to heal by a building.
@@ -584,6 +601,7 @@ private:
     std::vector<Quad> _covers;
     // The display's buttons, toggles and joystick.
     std::vector<const Piece*> _controls;
+    mutable OpaquePixels _opaque;
 };
 
 int Difference(const Pixel& a, const Pixel& b) {

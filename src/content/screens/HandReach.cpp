@@ -1,7 +1,9 @@
 #include "content/screens/HandReach.h"
 
 #include <array>
+#include <cmath>
 #include <limits>
+#include <span>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Floater.h"
@@ -25,6 +27,11 @@ constexpr float kHeroShare = 0.25f;
 constexpr float kOfferCost = 60;
 // For each canvas unit by which the fingertip stops short of the lesson.
 constexpr float kShortCost = 0.05f;
+// The picture's outline is read from it at this width, in bands each a sixteenth of its height.
+constexpr int kOutlineWidth = 128;
+constexpr int kOutlineBands = 16;
+// Of a pixel's alpha, from which the picture counts as drawn there.
+constexpr std::uint8_t kDrawnAlpha = 128;
 
 using Quad = std::array<Vec2, 4>;
 
@@ -33,10 +40,16 @@ struct Axes {
     Vec2 up, across;
 };
 
+// A part of the picture, given as fractions of it from its top left, with the picture's fingertip at `tip`.
+Quad PartAt(Vec2 tip, const Axes& axes, Vec2 size, const Rect& part) {
+    const Vec2 left = axes.across * ((part.x - 0.5f) * size.x), right = axes.across * ((part.max().x - 0.5f) * size.x);
+    const Vec2 top = -axes.up * (part.y * size.y), bottom = -axes.up * (part.max().y * size.y);
+    return {tip + top + left, tip + top + right, tip + bottom + right, tip + bottom + left};
+}
+
 // The picture with its fingertip at `tip`, reaching back from it.
 Quad PictureAt(Vec2 tip, const Axes& axes, Vec2 size) {
-    const Vec2 side = axes.across * (size.x / 2), back = -axes.up * size.y;
-    return {tip - side, tip + side, tip + back + side, tip + back - side};
+    return PartAt(tip, axes, size, Rect{0, 0, 1, 1});
 }
 
 Rect BoundsOf(const Quad& quad) {
@@ -68,40 +81,38 @@ std::pair<float, float> Project(const Rect& rect, Vec2 axis) {
 
 constexpr std::array<Vec2, 2> kUpright{Vec2(1, 0), Vec2(0, 1)};
 
-bool Apart(const Quad& picture, const Rect& rect, const Axes& axes) {
+// The stretch of distances by which a part of the picture, lying at `at`, may be moved along the hand's own up and
+// overlap `rect`; none if it never does. Each axis that may part them bounds it.
+std::optional<std::pair<float, float>> Meeting(const Quad& at, const Rect& rect, const Axes& axes) {
+    float from = -std::numeric_limits<float>::infinity(), to = -from;
     for (const Vec2& axis : {axes.up, axes.across, kUpright[0], kUpright[1]}) {
-        const auto [low, high] = Project(picture, axis);
-        const auto [rectLow, rectHigh] = Project(rect, axis);
-        if (high <= rectLow || low >= rectHigh) return true;
-    }
-    return false;
-}
-
-// How far the picture must draw back from `tip`, along its own axis, to lie apart from `rect`: the least distance at
-// which one of the axes parts them.
-float DrawBack(Vec2 tip, const Axes& axes, Vec2 size, const Rect& rect) {
-    constexpr float kNudge = 0.01f;
-    std::array<float, 9> distances{};
-    std::size_t count = 0;
-    distances[count++] = 0;
-    const Quad at = PictureAt(tip, axes, size);
-    for (const Vec2& axis : {axes.up, axes.across, kUpright[0], kUpright[1]}) {
-        const float toward = glm::dot(axes.up, axis);
-        if (std::abs(toward) < 1e-4f) continue;
         const auto [low, high] = Project(at, axis);
         const auto [rectLow, rectHigh] = Project(rect, axis);
-        // Drawing back by d moves the picture's projection by -d × toward.
-        const float distance = toward > 0 ? (high - rectLow) / toward : (rectHigh - low) / -toward;
-        if (distance > 0) distances[count++] = distance + kNudge;
+        // Moving by d moves the part's projection by d × speed.
+        const float speed = glm::dot(axes.up, axis);
+        if (std::abs(speed) < 1e-4f) {
+            if (high <= rectLow || low >= rectHigh) return std::nullopt;
+            continue;
+        }
+        const float a = (rectLow - high) / speed, b = (rectHigh - low) / speed;
+        from = std::max(from, std::min(a, b));
+        to = std::min(to, std::max(a, b));
     }
-    std::sort(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Apart(PictureAt(tip - axes.up * distances[i], axes, size), rect, axes)) return distances[i];
+    return from < to ? std::optional(std::pair(from, to)) : std::nullopt;
+}
+
+// How far the picture, with its fingertip at `tip`, slides along the hand's own up, in from the side of the middle,
+// until what it draws first meets one of `rects`; back from `tip` where it is negative, and infinite where the picture
+// would pass beside them all.
+float Slide(Vec2 tip, const Axes& axes, Vec2 size, std::span<const Rect> outline, std::span<const Rect> rects) {
+    float meets = std::numeric_limits<float>::infinity();
+    for (const Rect& rect : rects) {
+        for (const Rect& band : outline) {
+            if (const auto meeting = Meeting(PartAt(tip, axes, size, band), rect, axes))
+                meets = std::min(meets, meeting->first);
+        }
     }
-    // Along the hand's own axis the picture always comes apart at last.
-    float distance = distances[count - 1];
-    while (!Apart(PictureAt(tip - axes.up * distance, axes, size), rect, axes)) distance += size.y / 8;
-    return distance;
+    return meets;
 }
 
 // Where a ray from `from`, inside `rect`, leaves it.
@@ -126,6 +137,29 @@ const Button* LessonButton(const BuildingController& building) {
 
 }  // namespace
 
+std::vector<Rect> OutlineOf(const Texture& picture) {
+    const Bitmap pixels = picture.Decode(kOutlineWidth);
+    std::vector<Rect> outline;
+    const Vec2 size(static_cast<float>(pixels.width()), static_cast<float>(pixels.height()));
+    for (int band = 0; band < kOutlineBands; ++band) {
+        const int top = pixels.height() * band / kOutlineBands, bottom = pixels.height() * (band + 1) / kOutlineBands;
+        glm::ivec2 min(pixels.width(), pixels.height()), max(-1);
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                if (pixels.At(x, y).a < kDrawnAlpha) continue;
+                min = glm::min(min, glm::ivec2(x, y));
+                max = glm::max(max, glm::ivec2(x, y));
+            }
+        }
+        if (max.x >= min.x) outline.push_back(Rect::Between(Vec2(min) / size, Vec2(max + 1) / size));
+    }
+    return outline;
+}
+
+HandReach::HandReach(HandReachFields fields) : Arranger(ClearKind::Pointer), HandReachFields(std::move(fields)) {
+    if (_outline.empty()) _outline.push_back(Rect{0, 0, 1, 1});
+}
+
 // A building's lesson is the group of the button that it teaches, none while it teaches none; else the target itself.
 const SceneObject* HandReach::Within() const {
     const Handle<BuildingController> building = _hand->targetBuilding();
@@ -142,35 +176,48 @@ const SceneObject* HandReach::lesson() const {
 }
 
 // A building teaches the button that it offers now, with its price.
-std::optional<HandReach::Lesson> HandReach::LessonOf(std::vector<Rect>& beside) const {
+std::optional<HandReach::Lesson> HandReach::LessonOf(std::vector<Rect>& parts, std::vector<Rect>& beside) const {
+    parts.clear();
     beside.clear();
     const SceneObject& target = *_hand->target();
     const Floater* floater = Ui::current().floating().FloaterOf(target);
     if (!floater) {
         const Handle<UiRect> rect = target.Get<UiRect>();
-        return rect ? std::optional(Lesson{.within = &target, .rect = rect->screenRect()}) : std::nullopt;
+        if (!rect) return std::nullopt;
+        parts.push_back(rect->screenRect());
+        return Lesson{.within = &target, .rect = parts.back()};
     }
     if (floater->outcome() != FloaterPlace::Outcome::Shown) return std::nullopt;
     const SceneObject* within = Within();
     if (!within) return std::nullopt;
-    const std::optional<Rect> rect = floater->PartsWithin(*within, beside);
+    const std::optional<Rect> rect = floater->PartsWithin(*within, parts, beside);
     if (!rect) beside.clear();
     return rect ? std::optional(Lesson{floater, within, *rect}) : std::nullopt;
 }
 
-// The search tries the picture at each place across the lesson, drawn back until it lies clear of it, and keeps the
-// one that covers least.
+// The search tries the picture at each place across the lesson and keeps the one that covers least. At each, the
+// picture slides in along the hand's own axis from the side of the middle, and stops where what it draws first meets
+// one of the lesson's parts. Only its outline keeps clear: the picture's top corners, beside the finger, are clear, and
+// a hand turned aside would otherwise stop short with a corner on the lesson. And only the parts: a button is narrower
+// than its price, and the box about both would keep the fingertip off the button's side.
 Vec2 HandReach::Reach::BestTip() const {
     const Axes axes{up, across};
     const float halfAcross = (std::abs(across.x) * avoid.width + std::abs(across.y) * avoid.height) / 2;
     float bestCost = std::numeric_limits<float>::infinity();
     Vec2 bestTip = point;
     for (const float fraction : kAcross) {
-        Vec2 tip = Exit(avoid, avoid.center() + across * (fraction * halfAcross), -up);
-        tip -= up * DrawBack(tip, axes, size, avoid);
+        const Vec2 start = Exit(avoid, avoid.center() + across * (fraction * halfAcross), -up);
+        // One that passes beside all the parts stops at the box about them, or where it starts if it passes that too.
+        float slides = Slide(start, axes, size, *outline, parts);
+        if (std::isinf(slides)) slides = Slide(start, axes, size, *outline, std::span(&avoid, 1));
+        const Vec2 tip = start + up * (std::isinf(slides) ? 0 : slides);
         const Rect swept = Swept(tip, axes, size, bob * scale);
         // The nearer the fingertip comes to the lesson, the better, all else being equal.
-        const float shortBy = glm::length(glm::max(glm::max(avoid.min() - tip, tip - avoid.max()), Vec2(0))) / scale;
+        float shortBy = std::numeric_limits<float>::infinity();
+        for (const Rect& part : parts) {
+            const Vec2 beyond = glm::max(glm::max(part.min() - tip, tip - part.max()), Vec2(0));
+            shortBy = std::min(shortBy, glm::length(beyond) / scale);
+        }
         float cost = shortBy * kShortCost + (field.Holds(swept) ? 0 : kOffScreenCost);
         for (const ClearList::Entry& entry : among) {
             const float area = std::max(entry.rect.width * entry.rect.height, 1.0f);
@@ -206,13 +253,17 @@ void HandReach::Arrange(const ClearList& list) {
     asked.across = glm::normalize(Vec2(object().right()));
     asked.point = Vec2(object().position());
     asked.size = _picture->size() * asked.scale;
+    asked.outline = &_outline;
     asked.bob = _bob;
     asked.field = list.field();
     if (!_hand->onTarget()) return _picture->setAnchoredPosition(asked.Placed(asked.point));
 
-    const std::optional<Lesson> lesson = LessonOf(asked.beside);
+    const std::optional<Lesson> lesson = LessonOf(asked.parts, asked.beside);
     const Vec2 point = asked.point;
-    asked.avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(kMargin * asked.scale);
+    const float margin = kMargin * asked.scale;
+    asked.avoid = (lesson ? lesson->rect : Rect{point.x, point.y, 0, 0}).Grown(margin);
+    if (!lesson) asked.parts.assign(1, Rect{point.x, point.y, 0, 0});
+    for (Rect& part : asked.parts) part = part.Grown(margin);
     const Floater* own = lesson ? lesson->floater : nullptr;
     asked.among.clear();
     for (const ClearList::Entry& entry : list.entries()) {

@@ -12,6 +12,7 @@
 
 #include "content/Prelude.h"
 #include "engine/core/KeptAnswer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Arranger.h"
 #include "engine/ui/Floater.h"
 #include "engine/ui/UiRect.h"
@@ -25,11 +26,17 @@ struct HandReachFields {
     Handle<UiRect> _picture{};
     // How far the part that bobs rises, in canvas units.
     float _bob = 0;
+    // What the picture draws, as from OutlineOf; the whole of it when none is given.
+    std::vector<Rect> _outline{};
 };
+
+// What a picture draws, cut across into bands from its top down: for each band that draws anything, the least
+// rectangle that holds its opaque pixels, as fractions of the picture from its top left, downward.
+std::vector<Rect> OutlineOf(const Texture& picture);
 
 class HandReach : public Arranger, private HandReachFields {
 public:
-    explicit HandReach(HandReachFields fields) : Arranger(ClearKind::Pointer), HandReachFields(std::move(fields)) {}
+    explicit HandReach(HandReachFields fields);
 
     const SceneObject* lesson() const override;
     void Arrange(const ClearList& list) override;
@@ -42,9 +49,9 @@ private:
         // In pixels, as it lies on the screen now.
         Rect rect;
     };
-    // The target's lesson with, in place of what `beside` held, the building's other offers, which share the lesson's
-    // floater.
-    std::optional<Lesson> LessonOf(std::vector<Rect>& beside) const;
+    // The target's lesson with, in place of what `parts` held, each of its parts, and in place of what `beside` held,
+    // the building's other offers, which share the lesson's floater.
+    std::optional<Lesson> LessonOf(std::vector<Rect>& parts, std::vector<Rect>& beside) const;
     const SceneObject* Within() const;
 
     // All that the search for the picture's place reads: asked the same again, it finds the same place, which is kept
@@ -52,7 +59,11 @@ private:
     struct Reach {
         Vec2 up{0}, across{0};  // The hand's own axes on the screen.
         Vec2 point{0}, size{0};
+        // The picture's outline, which stays the same.
+        const std::vector<Rect>* outline = nullptr;
         float bob = 0, scale = 0;
+        // The lesson's parts, each grown by the margin that the picture keeps from them, and the box about them all.
+        std::vector<Rect> parts;
         Rect avoid, field;
         // The building's other offers, which share the lesson's floater and so do not give way to the hand.
         std::vector<Rect> beside;

@@ -92,7 +92,8 @@ TutorialPopUpController& AddMessage(SceneObject& parent) {
         ._duration = 0.45f});
 }
 
-TutorialHandController& AddHand(SceneObject& parent, std::string name) {
+// `outline` is what the hand's picture draws, read from it once for both hands.
+TutorialHandController& AddHand(SceneObject& parent, std::string name, const std::vector<Rect>& outline) {
     SceneObject& hand = AddArea(parent, std::move(name), At(Vec2(0), Vec2(0)), false);
     // At the hand's own point when it rests: the hand's picture is laid out from there.
     SceneObject& bob = AddArea(hand, "Bob", At(Vec2(0), Vec2(0)));
@@ -100,7 +101,8 @@ TutorialHandController& AddHand(SceneObject& parent, std::string name) {
     auto& controller = hand.Add<TutorialHandController>(
         TutorialHandControllerFields{._handRoot = bob.Get<UiRect>(), ._amplitude = kHandBob, ._duration = 0.45f});
     picture.object().Add<HandClearance>(*bob.Get<UiRect>(), kHandBob);
-    hand.Add<HandReach>(HandReachFields{._hand = controller, ._picture = picture.uiRect(), ._bob = kHandBob});
+    hand.Add<HandReach>(
+        HandReachFields{._hand = controller, ._picture = picture.uiRect(), ._bob = kHandBob, ._outline = outline});
     return controller;
 }
 
@@ -122,8 +124,9 @@ TutorialJoystickController& AddJoystickHint(SceneObject& parent) {
 void AddTutorial(SceneObject& bootRoot, const Catalog& catalog) {
     SceneObject& manager = bootRoot.AddChild("TutorialManager");
     SceneObject& screen = AddSafeArea(AddCanvas(manager, "TutorialCanvas", Layer::Tutorial));
-    const std::array<Handle<TutorialHandController>, 2> hands{AddHand(screen, "TutorialHand0"),
-                                                              AddHand(screen, "TutorialHand1")};
+    const std::vector<Rect> outline = OutlineOf(*Icon("hand"));
+    const std::array<Handle<TutorialHandController>, 2> hands{AddHand(screen, "TutorialHand0", outline),
+                                                              AddHand(screen, "TutorialHand1", outline)};
     const TutorialManagerFields widgets{._tutorialPopUpController = AddMessage(screen),
                                         ._tutorialHandControllers = hands,
                                         ._tutorialJoystickController = AddJoystickHint(screen)};

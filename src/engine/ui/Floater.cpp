@@ -46,16 +46,20 @@ Floater::Laid Floater::laid() const {
     return laid;
 }
 
-std::optional<Rect> Floater::PartsWithin(const SceneObject& within, std::vector<Rect>& outside) const {
+std::optional<Rect> Floater::PartsWithin(const SceneObject& within, std::vector<Rect>& inside,
+                                         std::vector<Rect>& outside) const {
     std::optional<Rect> extent;
+    inside.clear();
     outside.clear();
     for (const Part& part : _parts) {
         if (!part.rect || !part.rect->object().activeInScene()) continue;
         const Rect rect = RestingRect(*part.rect, static_cast<bool>(part.control));
-        if (part.rect->object().IsWithin(within))
+        if (part.rect->object().IsWithin(within)) {
             extent = extent ? extent->Joined(rect) : rect;
-        else
+            inside.push_back(rect);
+        } else {
             outside.push_back(rect);
+        }
     }
     return extent;
 }

@@ -36,9 +36,11 @@ public:
     Laid laid() const;
     std::optional<Rect> wanted() const { return laid().wanted; }
     std::span<const Vec2> buttons() const { return laid().buttons; }
-    // In screen pixels, where those of its active parts that lie within `object` are now, none if none are; and each
-    // of the others, in place of what `outside` held.
-    std::optional<Rect> PartsWithin(const SceneObject& object, std::vector<Rect>& outside) const;
+    // In screen pixels, where each of its active parts that lie within `object` is now, in place of what `inside` held,
+    // and the least rectangle about them all, none if there are none; and each of the others, in place of what
+    // `outside` held.
+    std::optional<Rect> PartsWithin(const SceneObject& object, std::vector<Rect>& inside,
+                                    std::vector<Rect>& outside) const;
     // In screen pixels, the centres of those of its active controls that lie within `object`, before it is moved,
     // added to `centres`; how many there are.
     std::size_t ButtonsWithin(const SceneObject& object, std::vector<Vec2>& centres) const;

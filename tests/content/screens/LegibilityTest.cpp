@@ -105,14 +105,24 @@ protected:
         game->Step(2);
     }
 
-    // Lays the tutorial's hand, which points at nothing, over the hero's chest.
-    static void LayTheHandOverTheHero() {
+    // Lays the tutorial's hand, which points at nothing and stands upright, with the point of its picture given as
+    // fractions across it and down it on the screen's `point`, until the returned undoing is called.
+    static std::function<void()> LayTheHand(Vec2 point, Vec2 fraction) {
         SceneObject& hand = *TutorialManager::instance->object().Find("TutorialHand0");
         hand.SetActive(true);
+        const Rect picture = hand.Find("hand")->Get<UiRect>()->screenRect();
+        const Vec2 at = picture.min() + picture.size() * Vec2(fraction.x, 1 - fraction.y);
+        const std::function<void()> undo = Moved(hand, point - at);
+        return [&hand, undo] {
+            undo();
+            hand.SetActive(false);
+        };
+    }
+
+    // Over the hero's chest.
+    static void LayTheHandOverTheHero() {
         const Vec3 hero = ObjectOf(world().heroEntity())->position();
-        const Vec2 chest(Camera::main()->WorldToScreenPoint(hero + Vec3(0, 0.8f, 0)));
-        const Vec2 picture = hand.Find("hand")->Get<UiRect>()->screenRect().center();
-        hand.setPosition(hand.position() + Vec3(chest - picture, 0));
+        LayTheHand(Vec2(Camera::main()->WorldToScreenPoint(hero + Vec3(0, 0.8f, 0))), Vec2(0.5f));
     }
 
     static constexpr int kLevel = 9;
@@ -206,6 +216,9 @@ TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenStraysOrIsCovered) {
              return Moved(toggle, Vec2(button.center().x, button.max().y) - Vec2(toggle.position()));
          },
          &Glance::pricesCovered, "castle's production button 0 lies on the display's"},
+        {"the tutorial's hand over a price",
+         [] { return LayTheHand(FirstAmount().uiRect().screenRect().center(), Vec2(0.5f)); }, &Glance::pricesCovered,
+         "castle's production button 0: the tutorial's"},
         {"an offer on the joystick's ring",
          [] {
              SceneObject& ring = *Scene::current().FindAll<Joystick>().at(0)->object().Find("Ring");
@@ -221,6 +234,10 @@ TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenStraysOrIsCovered) {
         undo();
     }
     EXPECT_EQ(LookAtBattle(*game).findings, clean.findings);
+    // The picture of the hand is clear in its corners, beside the finger.
+    const std::function<void()> undo = LayTheHand(FirstAmount().uiRect().screenRect().center(), {0.93f, 0.07f});
+    EXPECT_EQ(LookAtBattle(*game).findings, clean.findings);
+    undo();
 }
 
 // What lies over a building whose offers do not show excuses them only if it is a small widget at full strength.

@@ -23,8 +23,10 @@ namespace {
 // Long enough for the panel to slide in and for a hand to bob up and down.
 constexpr int kLookingFrames = 40;
 constexpr float kMostTurn = 2;
-// In pixels on a screen 540 wide, and more on a larger one.
-constexpr float kNearEnough = 24;
+// How far the fingertip may stop from its lesson at the near end of the bob, in pixels on a screen 540 wide and more on
+// a larger one: the margin of some 9 that the hand keeps beyond a button's lip, about 12 off a corner, and more where
+// the hero and another offer stand in its way in and it comes no nearer than some 17.
+constexpr float kNearEnough = 20;
 constexpr float kDesignScale = 0.5f;
 
 using Corners = std::array<Vec2, 4>;
@@ -33,38 +35,31 @@ float DistanceTo(const Rect& rect, Vec2 point) {
     return glm::length(glm::max(glm::max(rect.min() - point, point - rect.max()), Vec2(0)));
 }
 
-// Whether the turned picture reaches into the upright rectangle, by more than touching.
-bool Overlaps(const Corners& picture, const Rect& rect) {
-    const DrawnFrame::Quad box{
-        .bounds = rect, .corners = {rect.min(), Vec2(rect.max().x, rect.y), rect.max(), Vec2(rect.x, rect.max().y)}};
-    Rect bounds = Rect::Between(picture[0], picture[0]);
-    for (const Vec2& corner : picture) bounds = bounds.Joined(Rect::Between(corner, corner));
-    return Overlap({.bounds = bounds, .corners = picture}, box, 0.5f);
-}
-
-// The hand's picture as the interface drew it: its corners, and which way its fingers point.
+// The hand's picture as the interface drew it: its corners, which way its fingers point, and where its opaque pixels
+// lay, which leave out the clear corners about its finger.
 struct DrawnHand {
     Corners corners;
     Vec2 up{0};
+    std::vector<Vec2> opaque;
+    // The opaque point farthest along its up.
     Vec2 fingertip{0};
 };
 
-std::optional<DrawnHand> HandAsDrawn(const engine::DrawList& list, const SceneObject& picture) {
-    for (const engine::DrawList::Record& record : list.records()) {
-        if (record.widget != &picture || record.vertexCount < 4) continue;
-        const auto* vertices = &list.vertices()[static_cast<std::size_t>(record.firstVertex)];
-        DrawnHand hand;
-        Vec2 top(0), bottom(0);
-        for (int i = 0; i < 4; ++i) {
-            hand.corners[static_cast<std::size_t>(i)] = vertices[i].position;
-            // Along the picture's own axes: its top lies above its middle.
-            (vertices[i].fromCenter.y > 0 ? top : bottom) += vertices[i].position / 2.0f;
-        }
-        hand.up = glm::normalize(top - bottom);
-        hand.fingertip = top;
-        return hand;
-    }
-    return std::nullopt;
+std::optional<DrawnHand> HandAsDrawn(const DrawnFrame& frame, const SceneObject& picture, OpaquePixels& opaque) {
+    const auto piece = std::ranges::find(frame.pieces, &picture, &DrawnFrame::Piece::widget);
+    if (piece == frame.pieces.end() || piece->quadCount < 1) return std::nullopt;
+    const DrawnFrame::Quad& quad = frame.QuadsOf(*piece).front();
+    DrawnHand hand{
+        .corners = quad.corners, .up = -glm::normalize(LaidOut(quad).down), .opaque = opaque.Of(*piece, quad)};
+    if (hand.opaque.empty()) return std::nullopt;
+    hand.fingertip = *std::ranges::max_element(hand.opaque, {}, [&](Vec2 point) { return glm::dot(point, hand.up); });
+    return hand;
+}
+
+// Whether any of the picture's opaque points lies inside the rectangle, by more than touching.
+bool Covers(const DrawnHand& hand, const Rect& rect) {
+    const Rect inside = rect.Grown(-0.5f);
+    return std::ranges::any_of(hand.opaque, [&](Vec2 point) { return inside.Contains(point); });
 }
 
 Vec2 ScreenPointOf(const SceneObject& target) {
@@ -81,29 +76,37 @@ bool UnderTheDisplay(const DrawnFrame& frame, Vec2 point) {
     });
 }
 
-// What the step teaches, as drawn: the button that it asks for with its price, the widget that it points at, or, when
-// the player is only to walk somewhere, the point of the building. A building beneath the display shows no offer, and
-// the hand then points at the building.
-std::optional<Rect> LessonDrawn(const DrawnFrame& frame, const SceneObject& target, const TutorialSettings& texts) {
+// What the step teaches, as drawn, widget by widget: the button that it asks for with its price, the widget that it
+// points at, or, when the player is only to walk somewhere, the point of the building. A building beneath the display
+// shows no offer, and the hand then points at the building.
+std::vector<Rect> LessonDrawn(const DrawnFrame& frame, const SceneObject& target, const TutorialSettings& texts) {
     const std::string step = TextOf("TutorialText");
     const SceneObject* lesson = &target;
     const Vec2 point = ScreenPointOf(target);
     if (const auto building = target.Get<BuildingController>()) {
-        if (step == texts._healText || UnderTheDisplay(frame, point)) return Rect{point.x, point.y, 0, 0};
+        if (step == texts._healText || UnderTheDisplay(frame, point)) return {Rect{point.x, point.y, 0, 0}};
         const auto shown = [](const Handle<Button>& button) { return button->object().activeInScene(); };
         const Handle<Button> button = shown(building->buildButton())      ? building->buildButton()
                                       : step == texts._buildingRepairText ? building->repairButton()
                                                                           : building->upgradeButton();
         lesson = button->object().parent().get();
     }
-    std::optional<Rect> drawn;
+    std::vector<Rect> drawn;
     for (const DrawnFrame::Piece* piece : frame.PiecesWithin(*lesson)) {
+        std::optional<Rect> bounds;
         for (const DrawnFrame::Quad& quad : frame.QuadsOf(*piece)) {
             if (quad.alpha < 0.05f) continue;
-            drawn = drawn ? drawn->Joined(quad.bounds) : quad.bounds;
+            bounds = bounds ? bounds->Joined(quad.bounds) : quad.bounds;
         }
+        if (bounds) drawn.push_back(*bounds);
     }
     return drawn;
+}
+
+float DistanceTo(std::span<const Rect> rects, Vec2 point) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Rect& rect : rects) nearest = std::min(nearest, DistanceTo(rect, point));
+    return nearest;
 }
 
 // The pixels that the hero's figure covers, drawn on its own.
@@ -153,11 +156,11 @@ protected:
         for (int frame = 0; frame < kLookingFrames; ++frame) {
             game->Step();
             const DrawnFrame drawn = DrawnFrame::Draw(game->renderer());
-            const engine::DrawList& list = game->renderer().drawList();
             for (const char* name : {"TutorialHand0", "TutorialHand1"}) {
                 if (!IsShown(name)) continue;
                 const auto& controller = *WidgetNamed(name).Get<TutorialHandController>();
-                const std::optional<DrawnHand> hand = HandAsDrawn(list, *WidgetNamed(name).Find("Bob")->Find("hand"));
+                const std::optional<DrawnHand> hand =
+                    HandAsDrawn(drawn, *WidgetNamed(name).Find("Bob")->Find("hand"), opaque);
                 if (!hand) {
                     Find(name, "is not drawn", moment);
                     continue;
@@ -211,8 +214,8 @@ protected:
                                                    std::abs(tip.y - border.y), std::abs(tip.y - border.max().y)}));
             return;
         }
-        const std::optional<Rect> lesson = LessonDrawn(frame, *controller.target(), game->catalog().tutorial);
-        if (!lesson) {
+        const std::vector<Rect> lesson = LessonDrawn(frame, *controller.target(), game->catalog().tutorial);
+        if (lesson.empty()) {
             const engine::Floater* floater = Ui::current().floating().FloaterOf(*controller.target());
             const Vec2 point = ScreenPointOf(*controller.target());
             return Find(
@@ -221,15 +224,17 @@ protected:
                             point.x, point.y, floater ? static_cast<int>(floater->outcome()) : -1),
                 moment);
         }
-        reach.farthest = std::max(reach.farthest, DistanceTo(*lesson, tip));
-        if (lesson->width > 0 && Overlaps(hand.corners, *lesson))
-            Find(name,
-                 fmt::format("lies over its lesson ({:.0f} {:.0f} {:.0f} {:.0f} against {:.0f} {:.0f})", lesson->x,
-                             lesson->y, lesson->width, lesson->height, tip.x, tip.y),
-                 moment);
-        if (hero && Overlaps(hand.corners, *hero)) {
+        reach.farthest = std::max(reach.farthest, DistanceTo(lesson, tip));
+        for (const Rect& piece : lesson) {
+            if (piece.width > 0 && Covers(hand, piece))
+                Find(name,
+                     fmt::format("lies over its lesson ({:.0f} {:.0f} {:.0f} {:.0f} against {:.0f} {:.0f})", piece.x,
+                                 piece.y, piece.width, piece.height, tip.x, tip.y),
+                     moment);
+        }
+        if (hero && Covers(hand, *hero)) {
             const float length = glm::distance(hand.corners[0], hand.corners[3]) * 1.5f;
-            if (DistanceTo(*lesson, hero->center()) > length) Find(name, "covers the hero far from its lesson", moment);
+            if (DistanceTo(lesson, hero->center()) > length) Find(name, "covers the hero far from its lesson", moment);
         }
     }
 
@@ -238,6 +243,7 @@ protected:
     }
 
     std::set<std::string> findings;
+    OpaquePixels opaque;
 };
 
 // Played by touch, as the hand shows. At every new target of a hand, and when the stick's hint shows, the player stops
@@ -259,10 +265,18 @@ TEST_P(TutorialLayoutTest, TheHandPointsAtItsLessonAndThePanelsLeaveTheHeroInSig
             ++moments;
             LookAtTheLesson(moment);
         }
+        // While the stick's hint alone shows, the player only walks, as it asks, and leaves the farm and the mill for
+        // the hands that point at them.
+        if (moment.ends_with("|the stick") && moment.find('|') == moment.rfind('|')) {
+            game->Steer(Vec2(0, 1));
+            game->Step(4);
+            continue;
+        }
         player.Act();
     }
-    // The stick, farm and mill, castle, barracks, its button, the units, the banner twice, castle twice, mine.
-    EXPECT_GE(moments, 11);
+    // The stick, farm and mill, the mill alone, castle, barracks, its button, the units, the banner twice, castle
+    // twice, mine.
+    EXPECT_GE(moments, 12);
     EXPECT_THAT(findings, testing::IsEmpty());
 }
 

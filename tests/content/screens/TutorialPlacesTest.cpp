@@ -1,5 +1,6 @@
 // The tutorial's hand and message keep their places while what they are laid out among stays the same; each change
-// to that must move them just where they would be laid out afresh.
+// to that must move them just where they would be laid out afresh. The hand keeps off its lesson only what its picture
+// draws.
 #include "content/screens/HandReach.h"
 #include "content/screens/MessagePlace.h"
 #include "engine/EngineTest.h"
@@ -37,14 +38,15 @@ protected:
         UiRect* picture;
     };
 
-    Hand AddHand() {
-        UiRect& target = canvas.AddChild("Target").Add<UiRect>(At(Vec2(0, -300), Vec2(160, 60)));
+    Hand AddHand(std::vector<Rect> outline = {}, Vec2 lesson = {160, 60}) {
+        UiRect& target = canvas.AddChild("Target").Add<UiRect>(At(Vec2(0, -300), lesson));
         SceneObject& hand = canvas.AddChild("Hand").Add<UiRect>(At(Vec2(0), Vec2(0))).object();
         UiRect& bob = hand.AddChild("Bob").Add<UiRect>(At(Vec2(0), Vec2(0)));
         UiRect& picture = bob.object().AddChild("Picture").Add<UiRect>(At(Vec2(0), Vec2(104)).PivotedAt(Anchor::Top));
         auto& controller = hand.Add<TutorialHandController>(
             TutorialHandControllerFields{._handRoot = bob, ._amplitude = 30, ._duration = 0.45f});
-        auto& reach = hand.Add<HandReach>(HandReachFields{._hand = controller, ._picture = picture, ._bob = 30});
+        auto& reach = hand.Add<HandReach>(
+            HandReachFields{._hand = controller, ._picture = picture, ._bob = 30, ._outline = std::move(outline)});
         controller.SetTarget(target.object());
         return {&target, &controller, &reach, &picture};
     }
@@ -84,6 +86,55 @@ INSTANTIATE_TEST_SUITE_P(Changes, TutorialPlacesTest,
                                          Change{"AnotherLessonSettlesThere", {{.kind = ClearKind::Lesson}}},
                                          Change{"TheLessonMoves", {}, Vec2(120, -200)}),
                          [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// Of a picture 32 pixels square: a finger four pixels wide over its top quarter, with a faint pixel beside it that does
+// not count, nothing beneath, and a palm with a ragged edge over its lower half. Each band is the least rectangle about
+// what it draws.
+TEST(HandOutlineTest, HoldsWhatThePictureDrawsAndLeavesOutWhatIsClear) {
+    Bitmap picture(32, 32);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 14; x < 18; ++x) picture.At(x, y) = {0, 0, 0, 255};
+    }
+    picture.At(6, 2) = {0, 0, 0, 100};
+    for (int y = 16; y < 32; ++y) {
+        for (int x = 4 + y % 3; x < 28; ++x) picture.At(x, y) = {0, 0, 0, 200};
+    }
+    const std::vector<Rect> outline = OutlineOf(*Texture::FromBitmap(picture));
+    const auto holds = [&](Vec2 pixel) {
+        return std::ranges::any_of(outline, [&](const Rect& band) { return band.Contains((pixel + 0.5f) / 32.0f); });
+    };
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            EXPECT_TRUE(picture.At(x, y).a < 128 || holds(Vec2(x, y))) << x << " " << y;
+        }
+    }
+    for (const Vec2& clear : {Vec2(6, 2), Vec2(2, 1), Vec2(16, 12), Vec2(2, 16)}) EXPECT_FALSE(holds(clear)) << clear.x;
+    for (const Rect& band : outline) {
+        // The finger's bands are as wide as the finger, the palm's reach to its right edge.
+        const bool finger = band.y < 0.25f;
+        EXPECT_EQ(band.max().x, finger ? 18 / 32.0f : 28 / 32.0f);
+        EXPECT_TRUE(!finger || band.x == 14 / 32.0f) << band.x;
+    }
+}
+
+// A hand turned aside toward a lesson as wide as the screen, whose picture draws a finger at its top middle above a
+// palm, brings its fingertip to the lesson's edge about as near as one that points straight at it. Were the picture's
+// clear top corners to keep off the lesson too, it would stop far short.
+TEST_F(TutorialPlacesTest, AHandTurnedAsideTouchesTheLessonWithItsFinger) {
+    const auto tipShortBy = [&](std::vector<Rect> outline, Vec2 target) {
+        const Hand hand = AddHand(std::move(outline), {1000, 40});
+        Lay(hand, {}, target);
+        const SceneObject& picture = hand.picture->object();
+        // At the near end of the bob, which has not begun.
+        const Vec2 tip = Vec2(picture.position()) + glm::normalize(Vec2(picture.up())) * (30 * picture.scale().y);
+        const Rect lesson = hand.target->screenRect();
+        return glm::length(glm::max(glm::max(lesson.min() - tip, tip - lesson.max()), Vec2(0))) / picture.scale().y;
+    };
+    const std::vector<Rect> hand{{0.38f, 0, 0.24f, 0.35f}, {0.15f, 0.35f, 0.8f, 0.65f}};
+    const float straight = tipShortBy(hand, Vec2(0, -300)), turned = tipShortBy(hand, Vec2(-200, -300));
+    EXPECT_LT(turned, straight * 1.5f);
+    EXPECT_GT(tipShortBy({}, Vec2(-200, -300)), turned * 1.5f);
+}
 
 class MessagePlacesTest : public engine::EngineTest {
 protected:
