@@ -31,6 +31,8 @@ struct Bounds {
     std::span<const Vec2> anchors;
     // Those of its buttons that must stay nearer its own anchor than any other: all, or the ones pointed at.
     std::span<const Vec2> nearer;
+    // For each of its buttons, the square of how far from its own anchor it may come.
+    std::span<const float> reaches;
     // How far it may be moved at most: further, and each of its buttons would be beyond reach.
     float farthestShift = 0;
     // Whether those that yield are kept off wholly, or only their middle is, or not even that.
@@ -49,16 +51,19 @@ struct Bounds {
         return met;
     }
 
-    // Each button no further from its own anchor than where it is wanted, by more than the reach, and still nearer
-    // its own anchor than any other. Toward its anchor, and past it, a button may go further than the reach, for it
-    // reads as its building's all the more.
-    bool AtHome(Vec2 shift) const {
+    // Each button no further from its own anchor than where it is wanted, by more than the reach. Toward its anchor,
+    // and past it, a button may go further than the reach, for it reads as its building's all the more.
+    bool WithinReach(Vec2 shift) const {
         if (SqrLength(shift) > farthestShift * farthestShift) return false;
-        for (const Vec2& button : request.buttons) {
-            if (SqrLength(button + shift - request.anchor) >
-                Square(glm::distance(button, request.anchor) + rules.reach))
-                return false;
+        for (std::size_t i = 0; i < request.buttons.size(); ++i) {
+            if (SqrLength(request.buttons[i] + shift - request.anchor) > reaches[i]) return false;
         }
+        return true;
+    }
+
+    // Within reach, and each button still nearer its own anchor than any other.
+    bool AtHome(Vec2 shift) const {
+        if (!WithinReach(shift)) return false;
         for (const Vec2& button : nearer) {
             const float own = SqrLength(button + shift - request.anchor);
             for (const Vec2& other : anchors) {
@@ -75,20 +80,33 @@ struct Bounds {
     }
 };
 
-// What a floater may meet. No place that it may be tried at lies further from where it is wanted than its farthest
-// shift, so an entry further off, or an anchor at least twice as far from its own as a button can come, never counts.
+// What a floater may meet. Every place that it may be tried at keeps each button within reach, so an entry that it
+// could meet from none of them, or an anchor at least twice as far from its own as a button can come, never counts.
 struct Surroundings {
     std::vector<Obstacle> entries;
     std::vector<Vec2> anchors;
+    std::vector<float> reaches;
     float farthestShift = 0;
     bool yielding = false;
 
     void Gather(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list) {
-        float farthest = 0;
-        for (const Vec2& button : request.buttons) farthest = std::max(farthest, glm::distance(button, request.anchor));
+        float farthest = 0, nearest = 0;
+        Vec2 toNearest(0);
+        reaches.clear();
+        for (const Vec2& button : request.buttons) {
+            const float away = glm::distance(button, request.anchor);
+            reaches.push_back(Square(away + rules.reach));
+            if (away > farthest) farthest = away;
+            if (&button == request.buttons.data() || away < nearest) {
+                nearest = away;
+                toNearest = request.anchor - button;
+            }
+        }
         // Straight through its anchor, the button that stands farthest from it.
         farthestShift = rules.reach + 2 * farthest;
-        const Rect reach = request.wanted.Grown(farthestShift + rules.gap);
+        // The button nearest its anchor keeps every shift within a circle about the one that would bring it onto the
+        // anchor.
+        const Rect reach = request.wanted.Moved(toNearest).Grown(nearest + rules.reach + rules.gap);
         entries.clear();
         yielding = false;
         for (const ClearList::Entry& entry : list.entries()) {
@@ -106,7 +124,7 @@ struct Surroundings {
     // With `nearer` those of its buttons that must stay nearer its own anchor than any other.
     Bounds For(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list,
                std::span<const Vec2> nearer, bool wholly = true, bool middles = true) const {
-        return {request, rules, list.field(), entries, anchors, nearer, farthestShift, wholly, middles};
+        return {request, rules, list.field(), entries, anchors, nearer, reaches, farthestShift, wholly, middles};
     }
 };
 
@@ -146,7 +164,7 @@ private:
         const Rect& field = _bounds.field;
         shift += _bounds.request.wanted.Moved(shift).ShiftInto(field);
         if (!field.Holds(_bounds.request.wanted.Moved(shift))) return;
-        if (SqrLength(shift) > _bounds.farthestShift * _bounds.farthestShift) return;
+        if (!_bounds.WithinReach(shift)) return;
         if (std::ranges::find(_seen, shift) != _seen.end()) return;
         _seen.push_back(shift);
         _open.push_back(shift);
