@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -231,6 +232,7 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
 // Kept from one placing to the next, to spare allocations; the interface is laid out on the main thread alone.
 std::vector<std::size_t> order, first;
 std::vector<FloaterPlace> retried;
+ClearList tried;
 
 // Each round tries first those that found no room in the round before, then those that found none in an earlier one,
 // then the rest: one put first may in its turn take the room of another, which then goes first in the next round.
@@ -260,13 +262,13 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
         for (std::size_t i = 0; i < floaters.size(); ++i) {
             if (std::ranges::find(first, i) == first.end()) order.push_back(i);
         }
-        ClearList tried = list;
+        tried = list;
         tried.Truncate(before);
         const int hidden = PlaceInOrder(floaters, order, rules, kind, tried, retried);
         if (hidden >= fewest) continue;
         fewest = hidden;
         std::ranges::copy(retried, places.begin());
-        list = std::move(tried);
+        std::swap(list, tried);
     }
 }
 
