@@ -232,6 +232,7 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
 // Kept from one placing to the next, to spare allocations; the interface is laid out on the main thread alone.
 std::vector<std::size_t> order, first;
 std::vector<FloaterPlace> retried;
+std::vector<bool> hopeless;
 ClearList tried;
 
 // Each round tries first those that found no room in the round before, then those that found none in an earlier one,
@@ -248,12 +249,21 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     const std::size_t before = list.entries().size();
     int fewest = PlaceInOrder(floaters, order, rules, kind, list, places);
+    // One that finds no room even among what was there before any floater gains nothing by going first.
+    hopeless.assign(floaters.size(), false);
+    if (fewest > 0) {
+        tried = list;
+        tried.Truncate(before);
+        for (std::size_t i = 0; i < floaters.size(); ++i)
+            hopeless[i] = places[i].outcome == FloaterPlace::Outcome::NoRoom && !PlaceOf(floaters[i], rules, tried);
+    }
     first.clear();
     retried.assign(places.begin(), places.end());
     for (int round = 1; round < kMostRounds && fewest > 0; ++round) {
         const std::size_t known = first.size();
         for (const std::size_t i : order) {
-            if (retried[i].outcome == FloaterPlace::Outcome::NoRoom && std::ranges::find(first, i) == first.end())
+            if (retried[i].outcome == FloaterPlace::Outcome::NoRoom && !hopeless[i] &&
+                std::ranges::find(first, i) == first.end())
                 first.push_back(i);
         }
         if (first.size() == known) return;
