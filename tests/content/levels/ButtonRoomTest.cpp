@@ -1,7 +1,9 @@
 #include <ranges>
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Floater.h"
 #include "engine/ui/UiRect.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
@@ -39,6 +41,19 @@ std::vector<ShownButton> BuildingButtons() {
     return buttons;
 }
 
+// Where each building's offer would stand unmoved, on its own point, wholly on the screen.
+std::vector<ShownButton> OffersAtHome() {
+    std::vector<ShownButton> offers;
+    const Rect screen = Screen::current().bounds();
+    for (const auto& building : Scene::current().FindAll<BuildingController>()) {
+        for (const auto& floater : building->object().GetAllInTree<Floater>(Search::ActiveOnly)) {
+            const std::optional<Rect> home = floater->wanted();
+            if (home && screen.Holds(*home)) offers.push_back({&building->object(), &floater->object(), *home});
+        }
+    }
+    return offers;
+}
+
 void ExpectNoOverlap(const std::vector<ShownButton>& buttons) {
     for (const ShownButton& a : buttons) {
         for (const ShownButton& b : buttons) {
@@ -73,6 +88,36 @@ TEST_F(ButtonRoomTest, NoLevelsButtonsOrPricesOverlapOnPlotsOrOnStandingBuilding
                 EXPECT_GE(buttons.size(), level.plots.size());
             }
             ExpectNoOverlap(buttons);
+        }
+    }
+}
+
+// Two offers that overlap where they would stand unmoved cannot both stay at home: one is pushed off toward the next
+// building, and reads as that building's. So the plots of every map stand far enough apart for both, on the common
+// screens, wherever the hero takes the camera about the stronghold.
+TEST_F(ButtonRoomTest, EveryOfferHasRoomAtHomeOnTheCommonScreens) {
+    constexpr std::pair<int, int> kScreens[] = {{540, 960}, {600, 1024}, {720, 1280}, {1280, 720}, {1366, 768}};
+    constexpr Vec2 kHeroAt[] = {{0, -12}, {0, 0}, {0, 10}, {-10, 0}, {10, 0}};
+    for (const BuildingLevel state :
+         {BuildingLevel::NotConstructed, BuildingLevel::Constructed, BuildingLevel::Upgraded}) {
+        const auto catalog = EditableCatalog();
+        for (LevelLayout& level : catalog->campaign.levels) {
+            for (Plot& plot : level.plots | std::views::drop(1)) plot.startLevel = state;
+        }
+        Launch({.catalog = catalog});
+        game->WaitForMenu();
+        for (const LevelLayout& level : catalog->campaign.levels) {
+            game->StartLevel(level.id);
+            for (const auto& [width, height] : kScreens) {
+                Screen::current().Resize(width, height);
+                for (const Vec2& at : kHeroAt) {
+                    SCOPED_TRACE(fmt::format("level {} on {}, state {}, {}x{}, the hero at {} {}", level.id,
+                                             level.map->name, static_cast<int>(state), width, height, at.x, at.y));
+                    ObjectOf(world().heroEntity())->setPosition({at.x, 0, at.y});
+                    game->Step(8);
+                    ExpectNoOverlap(OffersAtHome());
+                }
+            }
         }
     }
 }
