@@ -62,6 +62,8 @@ constexpr float kLargestDisplayWidget = 1.0f / 3;
 constexpr float kFarthestDesigned = 92;
 constexpr float kButtonSide = 96;
 constexpr float kHomeRange = kFarthestDesigned + 2 * kButtonSide;
+// How finely, in pixels, the places about a building are tried for an offer that is missing.
+constexpr float kRoomStep = 4;
 
 // Against the colour of their pill, as a ratio of luminances. Letters need what large text needs to be read; an icon
 // needs only to stand out, and a dark one tinted as a shortfall stands out by its hue.
@@ -322,7 +324,7 @@ private:
         std::vector<const Piece*> buttonPieces, pill, letters, icons;
     };
 
-    enum class Absence { None, UnderTheDisplay, BeyondTheEdge };
+    enum class Absence { None, UnderTheDisplay, BeyondTheEdge, WithoutRoom };
 
     void FindDisplay() {
         const float largest = kLargestDisplayWidget * std::min(Screen::current().width(), Screen::current().height());
@@ -336,6 +338,27 @@ private:
                 if (small && quad.alpha >= content::kit::kLegibleAlpha) _covers.push_back(quad);
             }
         }
+        _obstacles = _covers;
+        std::vector<const Piece*> solid = _controls;
+        for (GameEntity bar : HeroBars()) {
+            const std::vector<const Piece*> pieces = _frame.PiecesWithin(*ObjectOf(bar));
+            solid.insert(solid.end(), pieces.begin(), pieces.end());
+        }
+        for (const Piece* piece : solid) {
+            for (const Quad& quad : _frame.QuadsOf(*piece)) {
+                if (quad.alpha >= kSeen) _obstacles.push_back(quad);
+            }
+        }
+    }
+
+    // Those shown over the hero.
+    static std::vector<GameEntity> HeroBars() {
+        std::vector<GameEntity> bars;
+        const GameEntity hero = GameDriver::world().heroEntity();
+        for (GameEntity bar : GameDriver::world().GetGroup(Shown(GameMatcher::HealthBar))) {
+            if (bar.healthBar().target == hero && ObjectOf(bar)) bars.push_back(bar);
+        }
+        return bars;
     }
 
     Drawn DrawnOf(const Offer& offer) const {
@@ -361,12 +384,55 @@ private:
 
     // Only an offer of which nothing shows may be left out, and only where its building cannot be seen, or stands so
     // near the edge that its offer, laid on the building's point, would be cut by it: it could then only be moved in,
-    // toward the next building, and it is hidden as at the edge.
+    // toward the next building, and it is hidden as at the edge. So it is where no place about its building would pass
+    // this check.
     Absence WhyAbsent(const Offer& offer, const Home& home, const Drawn& drawn) const {
         if (Shows(drawn.button) || Shows(drawn.price)) return Absence::None;
         if (!home.onScreen || !WholeOnItsPoint(offer, home)) return Absence::BeyondTheEdge;
         const bool under = std::ranges::any_of(_covers, [&](const Quad& quad) { return Covers(quad, home.point); });
-        return under ? Absence::UnderTheDisplay : Absence::None;
+        if (under) return Absence::UnderTheDisplay;
+        return RoomFor(offer, home) ? Absence::None : Absence::WithoutRoom;
+    }
+
+    // Whether the offer, moved as one, could stand anywhere that this check would pass it: whole on the screen, off
+    // the display's controls, its small opaque widgets and the hero's bar, each of its buttons within reach of its
+    // building's point and nearer it than any other building's. Its size and the places of its buttons in it are its
+    // canvas's, as it lays them out; where it stands is tried about the building's point, found here. Other offers,
+    // the hero's figure and the tutorial's hand are not in the way: each of them may give way. The place nearest the
+    // building's point, as the middle of the offer; that point itself where the canvas lays out nothing.
+    std::optional<Vec2> RoomFor(const Offer& offer, const Home& home) const {
+        const Handle<Floater> floater = offer.button->GetInAncestors<Floater>();
+        const std::optional<Floater::Laid> laid = floater ? std::optional(floater->laid()) : std::nullopt;
+        if (!laid || !laid->wanted || laid->buttons.empty()) return home.point;
+        const Vec2 half = laid->wanted->size() / 2.0f;
+        std::vector<Vec2> buttons;
+        for (const Vec2& button : laid->buttons) buttons.push_back(button - laid->wanted->center());
+        const float range = kHomeRange * Canvas::scale();
+        const Rect screen = Screen::current().bounds();
+        const auto nearHome = [&](Vec2 button) {
+            const float away = glm::distance(button, home.point);
+            return away <= range && std::ranges::none_of(_homes, [&](const Home& other) {
+                       return other.building != home.building && glm::distance(button, other.point) < away;
+                   });
+        };
+        const auto clear = [&](const Rect& rect) {
+            const Quad place{
+                rect, 1, 0, {rect.min(), Vec2(rect.max().x, rect.y), rect.max(), Vec2(rect.x, rect.max().y)}};
+            return std::ranges::none_of(_obstacles,
+                                        [&](const Quad& quad) { return Overlap(place, quad, kLeastDepth); });
+        };
+        std::optional<Vec2> nearest;
+        for (float y = -range - half.y; y <= range + half.y; y += kRoomStep) {
+            for (float x = -range - half.x; x <= range + half.x; x += kRoomStep) {
+                const Vec2 centre = home.point + Vec2(x, y);
+                if (nearest && glm::length(Vec2(x, y)) >= glm::distance(*nearest, home.point)) continue;
+                const Rect rect = Rect::Between(centre - half, centre + half);
+                if (!Holds(screen, rect)) continue;
+                if (!std::ranges::all_of(buttons, [&](Vec2 button) { return nearHome(centre + button); })) continue;
+                if (clear(rect)) nearest = centre;
+            }
+        }
+        return nearest;
     }
 
     // Of the offer's size alone, as its canvas lays it out: where it stands is the building's point, found here.
@@ -384,6 +450,7 @@ private:
         switch (WhyAbsent(offer, home, drawn)) {
             case Absence::UnderTheDisplay: return void(++_glance.leftOut.underTheDisplay);
             case Absence::BeyondTheEdge: return void(++_glance.leftOut.beyondTheEdge);
+            case Absence::WithoutRoom: return void(++_glance.leftOut.withoutRoom);
             case Absence::None: break;
         }
         ++_glance.pricesChecked;
@@ -410,8 +477,13 @@ private:
     std::string WhatHides(const Offer& offer, const Home& home, const Drawn& drawn) const {
         const Rect screen = Screen::current().bounds();
         if (!drawn.price.empty() && !Holds(screen, BoundsOf(drawn.price))) return "has its price off the screen";
-        if (!Shows(drawn.button))
-            return fmt::format("does not show, its building at {:.0f} {:.0f}", home.point.x, home.point.y);
+        if (!Shows(drawn.button)) {
+            std::string finding =
+                fmt::format("does not show, its building at {:.0f} {:.0f}", home.point.x, home.point.y);
+            if (const std::optional<Vec2> room = RoomFor(offer, home); room && *room != home.point)
+                finding += fmt::format(", with room at {:.0f} {:.0f}", room->x, room->y);
+            return finding;
+        }
         // A price beneath a button that leaves the screen is not drawn at all.
         if (drawn.price.empty() && !Holds(screen, BoundsOf(drawn.button))) return "has its price off the screen";
         if (const float face = FaceAlpha(drawn); face < kFaintestFace)
@@ -572,9 +644,7 @@ private:
 
     // The hero's own bar must stay in sight, above all where he stands to heal by a building.
     void JudgeHeroBar() {
-        const GameEntity hero = GameDriver::world().heroEntity();
-        for (GameEntity bar : GameDriver::world().GetGroup(Shown(GameMatcher::HealthBar))) {
-            if (bar.healthBar().target != hero || !ObjectOf(bar)) continue;
+        for (GameEntity bar : HeroBars()) {
             const std::vector<const Piece*> pieces = _frame.PiecesWithin(*ObjectOf(bar));
             if (pieces.empty()) continue;
             std::vector<Quad> quads;
@@ -601,6 +671,8 @@ private:
     std::vector<Quad> _covers;
     // The display's buttons, toggles and joystick.
     std::vector<const Piece*> _controls;
+    // What no offer may lie on: the small opaque widgets, the controls and the hero's bar, as drawn.
+    std::vector<Quad> _obstacles;
     mutable OpaquePixels _opaque;
 };
 

@@ -18,6 +18,9 @@ struct LeftOut {
     int underTheDisplay = 0;
     // Nothing of them is drawn, and their building stands beyond the edge of the screen.
     int beyondTheEdge = 0;
+    // Nothing of them is drawn, and no place about their building, whole on the screen and clear of the display's
+    // controls and small opaque widgets, would stand nearer their building than any other.
+    int withoutRoom = 0;
     // The build panels that the first level keeps back until their lesson.
     int heldBack = 0;
 };

@@ -57,6 +57,7 @@ struct Tally {
         heroHidden += glance.heroHidden ? 1 : 0;
         leftOut.underTheDisplay += glance.leftOut.underTheDisplay;
         leftOut.beyondTheEdge += glance.leftOut.beyondTheEdge;
+        leftOut.withoutRoom += glance.leftOut.withoutRoom;
         leftOut.heldBack += glance.leftOut.heldBack;
         Tell(glance.findings, level);
     }
@@ -136,8 +137,9 @@ void PlayLevel(const Options& options, int level, Tally& tally) {
 void Run(const Options& options) {
     Tally tally;
     for (const int level : options.levels) PlayLevel(options, level, tally);
-    fmt::print("left out: {} under the display, {} beyond the edge, {} held back by the tutorial\n",
-               tally.leftOut.underTheDisplay, tally.leftOut.beyondTheEdge, tally.leftOut.heldBack);
+    fmt::print("left out: {} under the display, {} beyond the edge, {} without room, {} held back by the tutorial\n",
+               tally.leftOut.underTheDisplay, tally.leftOut.beyondTheEdge, tally.leftOut.withoutRoom,
+               tally.leftOut.heldBack);
     fmt::print("payments: {} held to their price, {} took other than shown, {} fell among other changes\n", tally.paid,
                tally.paidWrong, tally.paidUnjudged);
     fmt::print("{} moments: {} prices hidden, {} covered, {} hero hidden, smallest text {:g} px\n", tally.moments,

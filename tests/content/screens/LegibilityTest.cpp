@@ -4,8 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Floater.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -241,36 +243,51 @@ TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenStraysOrIsCovered) {
 }
 
 // What lies over a building whose offers do not show excuses them only if it is a small widget at full strength.
-TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidget) {
+TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidgetOrWhereItHasNoRoom) {
+    enum class Excuse { None, UnderTheDisplay, WithoutRoom };
     struct Cover {
         std::string what;
         float side;
         float alpha;
-        bool excuses;
+        bool control;
+        Excuse excuse;
     };
     const auto castleMissing = [](const Glance& glance) {
         return std::ranges::count_if(glance.findings, [](const std::string& finding) {
             return finding.starts_with("castle's") && finding.find("does not show") != std::string::npos;
         });
     };
-    const int excused = LookAtBattle(*game).leftOut.underTheDisplay;
-    CastleOffers().SetActive(false);
+    const Glance before = LookAtBattle(*game);
+    Floater& floater = *CastleOffers().GetInAncestors<Floater>();
+    floater.SetShown(false);
     const Glance bare = LookAtBattle(*game);
     EXPECT_GE(castleMissing(bare), 2);
-    EXPECT_EQ(bare.leftOut.underTheDisplay, excused);
+    EXPECT_EQ(bare.leftOut.underTheDisplay, before.leftOut.underTheDisplay);
+    EXPECT_EQ(bare.leftOut.withoutRoom, before.leftOut.withoutRoom);
 
-    for (const Cover& cover : {Cover{"a small opaque one", 120, 1, true}, Cover{"a faint one", 120, 0.3f, false},
-                               Cover{"a wide one", 900, 1, false}}) {
+    // A control takes the finger meant for an offer on it, so none may lie there; one that fills all the room about
+    // the castle leaves its offer nowhere to go.
+    for (const Cover& cover :
+         {Cover{"a small opaque one", 120, 1, false, Excuse::UnderTheDisplay},
+          Cover{"a faint one", 120, 0.3f, false, Excuse::None}, Cover{"a wide one", 900, 1, false, Excuse::None},
+          Cover{"a small faint control", 120, 0.3f, true, Excuse::None},
+          Cover{"a wide faint control", 900, 0.3f, true, Excuse::WithoutRoom}}) {
         SceneObject& widget = content::kit::AddBox(CanvasOf(Layer::Screen), "Cover", At(Vec2(0), Vec2(cover.side)),
                                                    kWhite.WithAlpha(cover.alpha))
                                   .object();
+        if (cover.control) widget.Add<Button>();
         widget.setPosition(Vec3(PointOf(world().castleEntity()), 0));
         const Glance glance = LookAtBattle(*game);
-        EXPECT_EQ(glance.leftOut.underTheDisplay - excused, cover.excuses ? castleMissing(bare) : 0) << cover.what;
-        EXPECT_EQ(castleMissing(glance), cover.excuses ? 0 : castleMissing(bare)) << cover.what;
+        const auto excused = [&](Excuse excuse) {
+            return cover.excuse == excuse ? static_cast<int>(castleMissing(bare)) : 0;
+        };
+        EXPECT_EQ(glance.leftOut.underTheDisplay - bare.leftOut.underTheDisplay, excused(Excuse::UnderTheDisplay))
+            << cover.what;
+        EXPECT_EQ(glance.leftOut.withoutRoom - bare.leftOut.withoutRoom, excused(Excuse::WithoutRoom)) << cover.what;
+        EXPECT_EQ(castleMissing(glance), cover.excuse == Excuse::None ? castleMissing(bare) : 0) << cover.what;
         widget.Destroy();
     }
-    CastleOffers().SetActive(true);
+    floater.SetShown(true);
 }
 
 // The most common colour of the castle's pill, where no letter or icon lies.
