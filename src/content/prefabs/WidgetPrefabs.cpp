@@ -38,7 +38,8 @@ void RegisterWidgetPrefabs() {
     assets.Register("hud/enemy_arrow",
                     [arrow = IconPrefab("enemy_arrow", At(Vec2(0), Vec2(kEnemyArrowSide)))](SceneObject& root) {
                         arrow(root);
-                        root.Add<KeepClear>(ClearKind::Edge);
+                        // It passes beneath an offer that finds no room clear of it.
+                        root.Add<KeepClear>(ClearKind::Edge, false, true);
                     });
     assets.Register("hud/health_bar", BuildHealthBar);
 }
