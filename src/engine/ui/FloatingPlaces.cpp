@@ -10,6 +10,8 @@ namespace {
 
 // Enough for a floater to find its way past a handful of neighbours; beyond that it is hidden rather than sent far.
 constexpr int kMostTries = 128;
+// Of the gap, what a floater keeps from what lies about it where it finds no room otherwise.
+constexpr float kTouchingGap = 0.2f;
 
 // The middle half of it each way.
 Rect Middle(const Rect& rect) {
@@ -203,6 +205,12 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
     if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, all, false));
     if (!shift && !request.pointedAt.empty())
         shift = FindPlace(surroundings.For(request, rules, list, request.pointedAt, !lenient));
+    // Touching what lies about it, rather than kept apart from it, it still shows whole.
+    if (!shift) {
+        FloaterRules touching = rules;
+        touching.gap = rules.gap * kTouchingGap;
+        shift = FindPlace(surroundings.For(request, touching, list, all, !lenient));
+    }
     // One that the hero stands on shows over him rather than not at all.
     if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, all, false, false));
     return shift;

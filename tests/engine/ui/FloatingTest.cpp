@@ -104,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {FloaterAt(200, 150)},
                   {Panel({0, 0, 400, 140}), Panel({0, 160, 400, 140})},
                   {{{}, Outcome::NoRoom}}},
+        // Too narrow a slot to keep the gap on both sides: it shows, nearly touching them, rather than not at all.
+        PlaceCase{"CloserThanTheGapWhereThatAloneLeavesRoom",
+                  {FloaterAt(200, 150)},
+                  {Panel({0, 0, 400, 138}), Panel({0, 162, 400, 138})},
+                  {{}}},
         // The way out below would be nearer the building beneath: it goes up instead, though that is further.
         PlaceCase{
             "KeepsNearerItsOwnBuilding", {FloaterAt(100, 100)}, {Panel({70, 95, 60, 20})}, {{{0, 29}}}, {{100, 75}}},
