@@ -31,7 +31,9 @@ float KeepClear::DrawnAlpha() const {
         _looked = true;
         _graphic = object().Get<Graphic>();
         for (const SceneObject* at = &object(); at; at = at->parent().get()) {
-            if (const Handle<CanvasGroup> group = at->Get<CanvasGroup>()) _fades.push_back(group);
+            for (const auto& component : at->components()) {
+                if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) _fades.emplace_back(group);
+            }
         }
     }
     float alpha = _graphic && _graphic->enabled() ? _graphic->color().a : 1;

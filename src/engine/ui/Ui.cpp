@@ -18,7 +18,7 @@ constexpr float kWheelStep = 120;
 void CollectHits(SceneObject& object, Vec2 point, std::vector<Handle<SceneObject>>& hits) {
     if (!object.activeInScene()) return;
     // What is faded out entirely cannot be seen, and so cannot be touched.
-    if (const auto fade = object.Get<CanvasGroup>(); fade && fade->alpha() == 0) return;
+    if (CanvasGroup::AlphaOf(object) == 0) return;
     if (const Handle<UiRect> rect = object.Get<UiRect>()) {
         if (rect->clipsChildren && !rect->Contains(point)) return;
         if (rect->catchesPointers && rect->Contains(point)) hits.emplace_back(object);

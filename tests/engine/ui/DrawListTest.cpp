@@ -103,5 +103,21 @@ TEST_F(DrawListTest, EachWidgetThatDrawsIsRecordedWithItsQuadsClipAndLettersWhen
     EXPECT_EQ(list.vertices()[static_cast<std::size_t>(text.firstVertex + text.vertexCount - 1)].color[3], 128);
 }
 
+// A bar that fades itself while full, and the layer that fades it out of someone's way, each own a group on it.
+TEST_F(DrawListTest, TheGroupsOnOneObjectFadeItTogether) {
+    SceneObject& bar = canvas.AddChild("Bar").Add<UiRect>(At(Vec2(0), {100, 20})).object();
+    bar.Add<Image>(ImageFields{._color = kWhite});
+    bar.AddChild("Point").Add<UiRect>(At(Vec2(0), Vec2(10))).object().Add<Image>(ImageFields{._color = kWhite});
+    bar.Add<CanvasGroup>(0.5f);
+    CanvasGroup& out = bar.Add<CanvasGroup>(0.5f);
+    list.Rebuild();
+    ASSERT_FALSE(list.vertices().empty());
+    for (const DrawList::Vertex& vertex : list.vertices()) EXPECT_EQ(vertex.color[3], 64);
+
+    out.setAlpha(0);
+    list.Rebuild();
+    EXPECT_TRUE(list.vertices().empty());
+}
+
 }  // namespace
 }  // namespace engine

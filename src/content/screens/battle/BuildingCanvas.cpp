@@ -115,7 +115,7 @@ ProductionButtonController& AddProductionButton(Floater& offers, int index, cons
     CostController& cost = AddCost(object, kCostsInARow);
     for (UiRect* part : {&button.uiRect(), &infinity.uiRect(), cost.object().Get<UiRect>().get()})
         offers.AddPart(*part);
-    object.Add<OfferFader>(OfferFaderFields{._buttons = {button}, ._progress = filler});
+    object.Add<OfferFader>(OfferFaderFields{._buttons = {button}, ._progress = filler, ._mark = infinity});
 
     return object.Add<ProductionButtonController>(ProductionButtonControllerFields{
         ._button = button, ._filler = filler, ._infinity = infinity, ._costController = cost});

@@ -84,10 +84,14 @@ std::optional<Rect> HeroOnScreen() {
 }
 
 std::optional<Rect> HeroBarOnScreen() {
-    if (!Camera::main() || !ShownHero()) return std::nullopt;
+    const SceneObject* bar = HeroBar();
+    return bar ? std::optional(bar->Get<UiRect>()->screenRect()) : std::nullopt;
+}
+
+const SceneObject* HeroBar() {
+    if (!Camera::main() || !ShownHero()) return nullptr;
     const Handle<SceneObject> bar = found.bar ? ObjectOf(found.bar) : nullptr;
-    if (bar && bar->activeInScene()) return bar->Get<UiRect>()->screenRect();
-    return std::nullopt;
+    return bar && bar->activeInScene() ? bar.get() : nullptr;
 }
 
 std::optional<Rect> HeroFigureOnScreen() {

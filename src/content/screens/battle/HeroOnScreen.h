@@ -5,6 +5,7 @@
 
 #include "content/Prelude.h"
 #include "engine/core/Math.h"
+#include "engine/scene/SceneObject.h"
 
 namespace content {
 
@@ -13,5 +14,7 @@ std::optional<Rect> HeroOnScreen();
 // The parts of it: his figure, and the bar over him.
 std::optional<Rect> HeroFigureOnScreen();
 std::optional<Rect> HeroBarOnScreen();
+// The widget of his bar; none while it does not show.
+const SceneObject* HeroBar();
 
 }  // namespace content

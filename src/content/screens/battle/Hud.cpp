@@ -9,6 +9,7 @@
 #include "content/prefabs/WidgetPrefabs.h"
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/battle/ArrowBorder.h"
+#include "content/screens/battle/CrowdFader.h"
 #include "content/screens/battle/DefeatScreens.h"
 #include "content/screens/battle/HeroClearance.h"
 #include "content/screens/battle/VictoryScreen.h"
@@ -191,7 +192,9 @@ SceneObject& AddLoader(SceneObject& canvas) {
 void AddHud(SceneObject& root, const Catalog& catalog, GameControllerFields& fields) {
     SceneObject& field = kit::AddCanvas(root, "Field", kit::Layer::Field);
     // Health bars lie beneath the buildings' buttons and prices, which give way to the hero's own.
-    fields._effectRoot = kit::AddArea(field, "Effects").Get<UiRect>();
+    SceneObject& effects = kit::AddArea(field, "Effects");
+    effects.Add<CrowdFader>();
+    fields._effectRoot = effects.Get<UiRect>();
     field.Add<HeroClearance>(false);
     kit::AddArea(field, "HeroBar").Add<HeroClearance>(true);
     // The arrows stand just inside the screen's edge, clear of the display's widgets there, and pass beneath the

@@ -21,10 +21,18 @@ bool HeroFights() {
     return hero.hasUnit() && hero.unit().target;
 }
 
-// Fades out slowly, but comes back at once: a button that can be pressed never looks like one that cannot.
-void FadeToward(CanvasGroup& group, float alpha) {
-    const float step = Clock::current().unscaledDeltaTime() / kFadeSeconds;
+constexpr float kFull = 1, kFaint = 0.5f;
+
+// Fades out slowly, but comes back at once: a button that can be pressed never looks like one that cannot. One that
+// lies over the hero, who may stand right on its building in a fight, is out of his way at once.
+void FadeToward(CanvasGroup& group, float alpha, bool overHero) {
+    const float step = overHero ? 1 : Clock::current().unscaledDeltaTime() / kFadeSeconds;
     group.setAlpha(std::max(alpha, group.alpha() - step));
+}
+
+bool LiesOverHero(const Button& button) {
+    const std::optional<Rect> figure = HeroFigureOnScreen();
+    return figure && figure->Overlaps(button.uiRect().screenRect());
 }
 
 }  // namespace
@@ -32,6 +40,7 @@ void FadeToward(CanvasGroup& group, float alpha) {
 OfferFader::OfferFader(OfferFaderFields fields) : OfferFaderFields(std::move(fields)) {
     for (const Handle<Button>& button : _buttons)
         _bodies.emplace_back(button->object().Find("Body")->Add<CanvasGroup>());
+    if (_mark) _markFade = _mark->object().Add<CanvasGroup>();
 }
 
 void OfferFader::OnFrame() {
@@ -39,13 +48,16 @@ void OfferFader::OnFrame() {
     if (shown == _buttons.end()) return;
     _secondsUntilCalm = HeroFights() ? kCalmSeconds : _secondsUntilCalm - Clock::current().deltaTime();
 
-    FadeToward(*_bodies[static_cast<std::size_t>(shown - _buttons.begin())], AlphaOf(**shown));
+    const bool overHero = LiesOverHero(**shown);
+    CanvasGroup& body = *_bodies[static_cast<std::size_t>(shown - _buttons.begin())];
+    FadeToward(body, AlphaOf(**shown, overHero), overHero);
+    if (_markFade) _markFade->setAlpha(body.alpha());
 }
 
-float OfferFader::AlphaOf(const Button& button) const {
-    constexpr float kFull = 1, kFaint = 0.5f;
+float OfferFader::AlphaOf(const Button& button, bool overHero) const {
     if (button.interactable() || (TutorialManager::instance && TutorialManager::instance->IsPointingAt(object())))
         return kFull;
+    if (overHero) return kFaint;
     const std::optional<Rect> hero = HeroOnScreen();
     const bool near = hero && glm::distance(Vec2(object().position()), hero->center()) < kNear * Canvas::scale();
     const bool calm = _secondsUntilCalm <= 0;

@@ -1,6 +1,6 @@
 // Keeps a stronghold's many buttons from hiding it. What can be bought now shows in full, and so does what the tutorial
-// points at. What cannot is faint, until the hero walks up to it between fights. Only the buttons fade: a price shows
-// in full whenever its button shows.
+// points at. What cannot is faint, until the hero walks up to it between fights, and while it lies over him. Only the
+// buttons fade: a price shows in full whenever its button shows.
 #pragma once
 
 #include <vector>
@@ -19,6 +19,8 @@ struct OfferFaderFields {
     Handle<Button> _plotButton{};
     // Keeps the button from fading while it is partly filled. May be absent.
     Handle<Image> _progress{};
+    // A mark that stands on the buttons beside their bodies and fades with them. May be absent.
+    Handle<Image> _mark{};
 };
 
 class OfferFader : public Component, private OfferFaderFields {
@@ -28,10 +30,11 @@ public:
 private:
     void OnFrame() override;
 
-    float AlphaOf(const Button& button) const;
+    float AlphaOf(const Button& button, bool overHero) const;
 
-    // Each button's body, which fades without its price.
+    // Each button's body, which fades without its price, and the mark's fade.
     std::vector<Handle<CanvasGroup>> _bodies;
+    Handle<CanvasGroup> _markFade;
     float _secondsUntilCalm = 0;
 };
 

@@ -56,7 +56,7 @@ void DrawList::Collect() {
 
 void DrawList::Visit(const SceneObject& object, Surroundings around) {
     if (!object.activeInScene()) return;
-    if (const auto group = object.Get<CanvasGroup>()) around.alpha *= group->alpha();
+    around.alpha *= CanvasGroup::AlphaOf(object);
     if (around.alpha == 0) return;
 
     const auto graphic = object.Get<Graphic>();
