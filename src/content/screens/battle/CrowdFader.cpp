@@ -1,9 +1,8 @@
 #include "content/screens/battle/CrowdFader.h"
 
+#include <algorithm>
 #include "content/screens/battle/HeroOnScreen.h"
 #include "engine/core/Clock.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiRect.h"
 
 namespace content {
 namespace {
@@ -12,32 +11,51 @@ namespace {
 constexpr float kFaint = 0.25f;
 constexpr float kFadeSeconds = 0.15f;
 
-// Its own fade, beside any that the widget has of itself, such as a bar's that is full.
-class GivingWay : public CanvasGroup {};
-
-bool LiesOverHero(const Rect& rect, const ClearList& list) {
-    return std::ranges::any_of(list.entries(), [&](const ClearList::Entry& entry) {
-        return entry.kind == ClearKind::Subject && entry.rect.Overlaps(rect);
-    });
-}
-
 }  // namespace
 
-void CrowdFader::Arrange(const ClearList& list) {
-    const SceneObject* own = HeroBar();
-    const float step = Clock::current().unscaledDeltaTime() / kFadeSeconds;
-    for (SceneObject* widget : object().children()) {
-        Handle<GivingWay> fade = widget->Get<GivingWay>();
-        if (!fade) fade = widget->Add<GivingWay>();
-        // One that shows again, elsewhere, starts afresh.
-        if (!widget->activeInScene()) {
-            fade->setAlpha(1);
+// Its own fade, beside any that the widget has of itself, such as a bar's that is full.
+class CrowdFader::GivingWay : public CanvasGroup {};
+
+// The layer's widgets come and go with the units; most frames it holds the same ones as in the last.
+void CrowdFader::KeepUp() {
+    const std::vector<SceneObject*>& widgets = object().children();
+    const bool same = std::ranges::equal(
+        widgets, _kept, [](const SceneObject* widget, const Kept& kept) { return widget == kept.widget && kept.fade; });
+    if (same) return;
+    std::vector<Kept> kept;
+    kept.reserve(widgets.size());
+    for (SceneObject* widget : widgets) {
+        const auto known = std::ranges::find(_kept, widget, &Kept::widget);
+        if (known != _kept.end() && known->fade) {
+            kept.push_back(*known);
             continue;
         }
-        const Handle<UiRect> rect = widget->Get<UiRect>();
-        const bool inTheWay = widget != own && rect && LiesOverHero(rect->screenRect(), list);
+        Handle<GivingWay> fade = widget->Get<GivingWay>();
+        if (!fade) fade = widget->Add<GivingWay>();
+        kept.push_back({widget, widget->Get<UiRect>(), fade});
+    }
+    _kept = std::move(kept);
+}
+
+void CrowdFader::Arrange(const ClearList& list) {
+    KeepUp();
+    _hero.clear();
+    for (const ClearList::Entry& entry : list.entries()) {
+        if (entry.kind == ClearKind::Subject) _hero.push_back(entry.rect);
+    }
+    const SceneObject* own = HeroBar();
+    const float step = Clock::current().unscaledDeltaTime() / kFadeSeconds;
+    for (const Kept& kept : _kept) {
+        // One that shows again, elsewhere, starts afresh.
+        if (!kept.widget->activeInScene()) {
+            kept.fade->setAlpha(1);
+            continue;
+        }
+        const bool inTheWay = kept.widget != own && kept.rect && std::ranges::any_of(_hero, [&](const Rect& rect) {
+                                  return rect.Overlaps(kept.rect->screenRect());
+                              });
         const float alpha = inTheWay ? kFaint : 1;
-        fade->setAlpha(fade->alpha() + std::clamp(alpha - fade->alpha(), -step, step));
+        kept.fade->setAlpha(kept.fade->alpha() + std::clamp(alpha - kept.fade->alpha(), -step, step));
     }
 }
 

@@ -3,8 +3,12 @@
 // own bar stays as it is.
 #pragma once
 
+#include <vector>
 #include "content/Prelude.h"
+
 #include "engine/ui/Arranger.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRect.h"
 
 namespace content {
 
@@ -15,6 +19,21 @@ public:
     CrowdFader() : Arranger(ClearKind::Panel) {}
 
     void Arrange(const ClearList& list) override;
+
+private:
+    class GivingWay;
+    // Each widget on the layer, what it covers and its fade, looked up only when it comes.
+    struct Kept {
+        const SceneObject* widget = nullptr;
+        Handle<UiRect> rect;
+        Handle<GivingWay> fade;
+    };
+
+    void KeepUp();
+
+    std::vector<Kept> _kept;
+    // Where he is in this frame, kept only to spare allocations.
+    std::vector<Rect> _hero;
 };
 
 }  // namespace content
