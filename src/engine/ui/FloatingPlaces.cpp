@@ -92,24 +92,28 @@ struct Surroundings {
     float farthestShift = 0;
     bool yielding = false;
 
-    void Gather(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list) {
-        float farthest = 0, nearest = 0;
+    // With `home` how far from its anchor any button may come, however near it is wanted.
+    void Gather(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, float home) {
+        float farthest = 0, nearest = 0, widest = 0;
         Vec2 toNearest(0);
         reaches.clear();
+        farthestShift = rules.reach;
         for (const Vec2& button : request.buttons) {
             const float away = glm::distance(button, request.anchor);
-            reaches.push_back(Square(away + rules.reach));
-            if (away > farthest) farthest = away;
+            const float within = std::max(away + rules.reach, home);
+            reaches.push_back(Square(within));
+            farthest = std::max(farthest, within);
+            // Straight through its anchor.
+            farthestShift = std::max(farthestShift, within + away);
             if (&button == request.buttons.data() || away < nearest) {
                 nearest = away;
+                widest = within;
                 toNearest = request.anchor - button;
             }
         }
-        // Straight through its anchor, the button that stands farthest from it.
-        farthestShift = rules.reach + 2 * farthest;
         // The button nearest its anchor keeps every shift within a circle about the one that would bring it onto the
         // anchor.
-        const Rect reach = request.wanted.Moved(toNearest).Grown(nearest + rules.reach + rules.gap);
+        const Rect reach = request.wanted.Moved(toNearest).Grown(widest + rules.gap);
         entries.clear();
         yielding = false;
         for (const ClearList::Entry& entry : list.entries()) {
@@ -117,7 +121,7 @@ struct Surroundings {
             entries.push_back({entry.rect, entry.yields});
             yielding = yielding || entry.yields;
         }
-        const float apart = 2 * (farthest + rules.reach);
+        const float apart = 2 * farthest;
         anchors.clear();
         for (const Vec2& other : rules.anchors) {
             if (other != request.anchor && SqrLength(other - request.anchor) < apart * apart) anchors.push_back(other);
@@ -196,8 +200,9 @@ std::optional<Vec2> FindPlace(const Bounds& bounds) {
 Surroundings surroundings;
 
 // Where it may show, among what lies about it: the stricter ways first.
-std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list) {
-    surroundings.Gather(request, rules, list);
+std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list,
+                            float home) {
+    surroundings.Gather(request, rules, list, home);
     // The lenient ways differ from the strict one only where one that yields lies within reach.
     const bool lenient = surroundings.yielding;
     const std::span<const Vec2> all = request.buttons;
@@ -218,14 +223,15 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
 
 // Each in the given order, as many as are shown joining the list; how many buttons are hidden for want of room.
 int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::size_t> order,
-                 const FloaterRules& rules, ClearKind kind, ClearList& list, std::span<FloaterPlace> places) {
+                 const FloaterRules& rules, float home, ClearKind kind, ClearList& list,
+                 std::span<FloaterPlace> places) {
     int hidden = 0;
     for (const std::size_t i : order) {
         const FloaterRequest& request = floaters[i];
         FloaterPlace& place = places[i];
         place = {.outcome = Reach(request, list)};
         if (!place.shown()) continue;
-        const std::optional<Vec2> shift = PlaceOf(request, rules, list);
+        const std::optional<Vec2> shift = PlaceOf(request, rules, list, home);
         if (!shift) {
             place.outcome = FloaterPlace::Outcome::NoRoom;
             hidden += static_cast<int>(std::max<std::size_t>(request.buttons.size(), 1));
@@ -255,15 +261,22 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
                    std::span<FloaterPlace> places) {
     order.resize(floaters.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // A button wanted on its anchor may stray as far as one wanted furthest out.
+    float home = rules.reach;
+    for (const FloaterRequest& request : floaters) {
+        for (const Vec2& button : request.buttons)
+            home = std::max(home, glm::distance(button, request.anchor) + rules.reach);
+    }
     const std::size_t before = list.entries().size();
-    int fewest = PlaceInOrder(floaters, order, rules, kind, list, places);
+    int fewest = PlaceInOrder(floaters, order, rules, home, kind, list, places);
     // One that finds no room even among what was there before any floater gains nothing by going first.
     hopeless.assign(floaters.size(), false);
     if (fewest > 0) {
         tried = list;
         tried.Truncate(before);
         for (std::size_t i = 0; i < floaters.size(); ++i)
-            hopeless[i] = places[i].outcome == FloaterPlace::Outcome::NoRoom && !PlaceOf(floaters[i], rules, tried);
+            hopeless[i] =
+                places[i].outcome == FloaterPlace::Outcome::NoRoom && !PlaceOf(floaters[i], rules, tried, home);
     }
     first.clear();
     retried.assign(places.begin(), places.end());
@@ -282,7 +295,7 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
         }
         tried = list;
         tried.Truncate(before);
-        const int hidden = PlaceInOrder(floaters, order, rules, kind, tried, retried);
+        const int hidden = PlaceInOrder(floaters, order, rules, home, kind, tried, retried);
         if (hidden >= fewest) continue;
         fewest = hidden;
         std::ranges::copy(retried, places.begin());

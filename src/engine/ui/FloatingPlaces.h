@@ -46,6 +46,7 @@ struct FloaterRules {
     float gap = 0;
     // How much further from its anchor than where it is wanted a button may be moved, in pixels, into the field and
     // out of the way of others: further, and it would look like another's. One without buttons may be moved as far.
+    // A button wanted nearer its anchor than others are to theirs may go as far from it as they may.
     float reach = 0;
     // Of every floater, shown or not: a button must stay nearer its own anchor than any other.
     std::span<const Vec2> anchors;

@@ -25,8 +25,9 @@ struct PlaceCase {
     // Besides those of the floaters: the points of buildings that show no offer.
     std::vector<Vec2> otherAnchors = {};
     float reach = 1000;
-    // How far above its anchor each floater's button stands.
+    // How far above its anchor each floater's button stands, or else each one's own.
     float buttonAbove = 0;
+    std::vector<float> buttonsAbove = {};
 };
 
 // A floater 40 by 20, anchored at its middle, with a button there.
@@ -49,7 +50,8 @@ TEST_P(PlaceFloatersTest, TakesTheNearestFreePlaceNearHomeOrHidesTheFloater) {
     std::vector<Vec2> anchors = test.otherAnchors, buttons;
     for (const FloaterRequest& floater : test.floaters) {
         anchors.push_back(floater.anchor);
-        buttons.push_back(floater.anchor + Vec2(0, test.buttonAbove));
+        const float above = test.buttonsAbove.empty() ? test.buttonAbove : test.buttonsAbove[buttons.size()];
+        buttons.push_back(floater.anchor + Vec2(0, above));
     }
     std::vector<FloaterRequest> floaters = test.floaters;
     for (std::size_t i = 0; i < floaters.size(); ++i)
@@ -131,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   40,
                   30},
+        // The second's button is wanted on its anchor, yet it may stray as far from it as the first's may.
+        PlaceCase{"AsFarFromItsBuildingAsAnotherButtonMay",
+                  {FloaterAt(300, 150), FloaterAt(100, 150)},
+                  {Panel({40, 100, 120, 110})},
+                  {{}, {{0, -64}}},
+                  {},
+                  40,
+                  0,
+                  {30, 0}},
         // The second is boxed in where it is wanted, and the first would leave it no room: tried first, it keeps its
         // place, and the first steps aside for it.
         PlaceCase{"OneThatFindsNoRoomGoesFirstAtASecondTry",
