@@ -57,6 +57,8 @@ public:
     struct Entry {
         // In screen pixels, as drawn.
         Rect rect;
+        // In pixels, of its rounded corners, as drawn: what lies in a corner beyond the rounding is clear of it.
+        float radius = 0;
         ClearKind kind = ClearKind::Display;
         // What lies beneath it cannot be seen or reached, while it is drawn at full strength.
         bool hides = false;

@@ -21,8 +21,18 @@ Rect Middle(const Rect& rect) {
 // Of an entry of the list, what a floater keeps off.
 struct Obstacle {
     Rect rect;
+    float radius = 0;
     bool yields = false;
 };
+
+// Whether the rectangle reaches into the rounded one: beyond the rounding of a corner it does not.
+bool Overlaps(const Rect& rounded, float radius, const Rect& rect) {
+    if (!rounded.Overlaps(rect)) return false;
+    if (radius <= 0) return true;
+    const Rect inner = rounded.Grown(-radius);
+    const Vec2 apart = glm::max(glm::max(inner.min() - rect.max(), rect.min() - inner.max()), Vec2(0));
+    return SqrLength(apart) < radius * radius;
+}
 
 // What a floater must keep to: the field, what in the list lies within its reach, and its own anchor.
 struct Bounds {
@@ -49,7 +59,8 @@ struct Bounds {
             const bool whole = wholly || !entry.yields;
             if (!whole && !middles) continue;
             const Rect grown = whole ? entry.rect.Grown(rules.gap) : Middle(entry.rect);
-            if (grown.Overlaps(rect)) met = met ? met->Joined(grown) : grown;
+            const float radius = whole && entry.radius > 0 ? entry.radius + rules.gap : 0;
+            if (Overlaps(grown, radius, rect)) met = met ? met->Joined(grown) : grown;
         }
         return met;
     }
@@ -118,7 +129,7 @@ struct Surroundings {
         yielding = false;
         for (const ClearList::Entry& entry : list.entries()) {
             if (!entry.rect.Overlaps(reach)) continue;
-            entries.push_back({entry.rect, entry.yields});
+            entries.push_back({entry.rect, entry.radius, entry.yields});
             yielding = yielding || entry.yields;
         }
         const float apart = 2 * farthest;

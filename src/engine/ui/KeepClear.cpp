@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 
@@ -16,8 +17,21 @@ std::optional<Rect> KeepClear::area() const {
 std::optional<ClearList::Entry> KeepClear::entry() const {
     const std::optional<Rect> rect = area();
     if (!rect) return std::nullopt;
-    return ClearList::Entry{
-        .rect = *rect, .kind = _kind, .hides = _hides, .alpha = DrawnAlpha(), .owner = &object(), .yields = _yields};
+    return ClearList::Entry{.rect = *rect,
+                            .radius = radius(),
+                            .kind = _kind,
+                            .hides = _hides,
+                            .alpha = DrawnAlpha(),
+                            .owner = &object(),
+                            .yields = _yields};
+}
+
+float KeepClear::radius() const {
+    if (!_looked) DrawnAlpha();
+    if (!_image || !_rect || _rect->size().x <= 0) return 0;
+    const Rect drawn = _rect->screenRect();
+    const float scale = drawn.width / _rect->size().x;
+    return std::min(_image->shape().radius * scale, std::min(drawn.width, drawn.height) / 2);
 }
 
 void KeepClear::OnAttach() {
@@ -30,6 +44,7 @@ float KeepClear::DrawnAlpha() const {
     if (!_looked) {
         _looked = true;
         _graphic = object().Get<Graphic>();
+        _image = object().Get<Image>();
         for (const SceneObject* at = &object(); at; at = at->parent().get()) {
             for (const auto& component : at->components()) {
                 if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) _fades.emplace_back(group);

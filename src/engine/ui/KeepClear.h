@@ -13,6 +13,7 @@ namespace engine {
 
 class CanvasGroup;
 class Graphic;
+class Image;
 class UiRect;
 
 class KeepClear : public Component {
@@ -23,6 +24,8 @@ public:
     ClearKind kind() const { return _kind; }
     // In screen pixels; none while it does not show.
     virtual std::optional<Rect> area() const;
+    // In pixels, of the rounded corners of `area`: by default those of its own image, as drawn.
+    virtual float radius() const;
     // Its entry in the list, as it is drawn now; none while it does not show.
     std::optional<ClearList::Entry> entry() const;
 
@@ -38,6 +41,7 @@ private:
     mutable Handle<UiRect> _rect;
     mutable bool _looked = false;
     mutable Handle<Graphic> _graphic;
+    mutable Handle<Image> _image;
     mutable std::vector<Handle<CanvasGroup>> _fades;
 };
 

@@ -39,6 +39,10 @@ Entry Panel(Rect rect, bool hides = false, float alpha = 1) {
     return {.rect = rect, .hides = hides, .alpha = alpha};
 }
 
+Entry Round(Rect rect) {
+    return {.rect = rect, .radius = std::min(rect.width, rect.height) / 2, .kind = ClearKind::Control};
+}
+
 Entry Hero(Rect rect) {
     return {.rect = rect, .kind = ClearKind::Subject, .yields = true};
 }
@@ -106,6 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {FloaterAt(200, 150)},
                   {Panel({0, 0, 400, 140}), Panel({0, 160, 400, 140})},
                   {{{}, Outcome::NoRoom}}},
+        // Beside a round control, in the corner of its square that the rounding leaves clear.
+        PlaceCase{"InTheCornerOfARoundOne", {FloaterAt(100, 110)}, {Round({0, 0, 100, 100})}, {{}}},
+        // Where it reaches into the rounding, it steps past the whole square.
+        PlaceCase{"OffARoundOneWhereItReachesIn", {FloaterAt(92, 100)}, {Round({0, 0, 100, 100})}, {{{0, 14}}}},
         // Too narrow a slot to keep the gap on both sides: it shows, nearly touching them, rather than not at all.
         PlaceCase{"CloserThanTheGapWhereThatAloneLeavesRoom",
                   {FloaterAt(200, 150)},

@@ -75,6 +75,12 @@ public:
         return _rest;
     }
 
+    // Both are round: the ring at rest, and the knob where it reaches beyond the ring.
+    float radius() const override {
+        const Handle<UiRect>& round = _held ? _knob : _ring;
+        return round ? round->screenRect().width / 2 : 0;
+    }
+
 private:
     Handle<Joystick> _joystick;
     Handle<UiRect> _ring;
