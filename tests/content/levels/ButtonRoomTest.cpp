@@ -66,6 +66,8 @@ void ExpectNoOverlap(const std::vector<ShownButton>& buttons) {
 
 using ButtonRoomTest = GameTest;
 
+constexpr std::pair<int, int> kCommonScreens[] = {{540, 960}, {600, 1024}, {720, 1280}, {1280, 720}, {1366, 768}};
+
 // The loader spaces buildings by a rule of thumb. This holds that rule against the buttons as they are drawn.
 TEST_F(ButtonRoomTest, NoLevelsButtonsOrPricesOverlapOnPlotsOrOnStandingBuildings) {
     for (const BuildingLevel state :
@@ -96,7 +98,6 @@ TEST_F(ButtonRoomTest, NoLevelsButtonsOrPricesOverlapOnPlotsOrOnStandingBuilding
 // building, and reads as that building's. So the plots of every map stand far enough apart for both, on the common
 // screens, wherever the hero takes the camera about the stronghold.
 TEST_F(ButtonRoomTest, EveryOfferHasRoomAtHomeOnTheCommonScreens) {
-    constexpr std::pair<int, int> kScreens[] = {{540, 960}, {600, 1024}, {720, 1280}, {1280, 720}, {1366, 768}};
     constexpr Vec2 kHeroAt[] = {{0, -12}, {0, 0}, {0, 10}, {-10, 0}, {10, 0}};
     for (const BuildingLevel state :
          {BuildingLevel::NotConstructed, BuildingLevel::Constructed, BuildingLevel::Upgraded}) {
@@ -108,7 +109,7 @@ TEST_F(ButtonRoomTest, EveryOfferHasRoomAtHomeOnTheCommonScreens) {
         game->WaitForMenu();
         for (const LevelLayout& level : catalog->campaign.levels) {
             game->StartLevel(level.id);
-            for (const auto& [width, height] : kScreens) {
+            for (const auto& [width, height] : kCommonScreens) {
                 Screen::current().Resize(width, height);
                 for (const Vec2& at : kHeroAt) {
                     SCOPED_TRACE(fmt::format("level {} on {}, state {}, {}x{}, the hero at {} {}", level.id,
@@ -116,6 +117,34 @@ TEST_F(ButtonRoomTest, EveryOfferHasRoomAtHomeOnTheCommonScreens) {
                     ObjectOf(world().heroEntity())->setPosition({at.x, 0, at.y});
                     game->Step(8);
                     ExpectNoOverlap(OffersAtHome());
+                }
+            }
+        }
+    }
+}
+
+// A level begins with the hero at the stronghold: there, on the common screens, every offer that the camera frames has
+// room to show, beside the display's corners as well.
+TEST_F(ButtonRoomTest, EveryOfferShowsWhenALevelBegins) {
+    for (const BuildingLevel state : {BuildingLevel::NotConstructed, BuildingLevel::Constructed}) {
+        const auto catalog = EditableCatalog();
+        for (LevelLayout& level : catalog->campaign.levels) {
+            for (Plot& plot : level.plots | std::views::drop(1)) plot.startLevel = state;
+        }
+        Launch({.catalog = catalog});
+        game->WaitForMenu();
+        for (const LevelLayout& level : catalog->campaign.levels) {
+            game->StartLevel(level.id);
+            for (const auto& [width, height] : kCommonScreens) {
+                Screen::current().Resize(width, height);
+                game->Step(20);
+                for (const auto& building : Scene::current().FindAll<BuildingController>()) {
+                    for (const auto& floater : building->object().GetAllInTree<Floater>(Search::ActiveOnly)) {
+                        EXPECT_NE(floater->outcome(), FloaterPlace::Outcome::NoRoom)
+                            << "level " << level.id << " on " << level.map->name << ", state "
+                            << static_cast<int>(state) << ", " << width << "x" << height << ": "
+                            << building->object().name() << ToString(building->object().position());
+                    }
                 }
             }
         }
