@@ -64,7 +64,19 @@ void ExpectNoOverlap(const std::vector<ShownButton>& buttons) {
     }
 }
 
-using ButtonRoomTest = GameTest;
+class ButtonRoomTest : public GameTest {
+protected:
+    // Every plot of every level but the castle starts in `state`.
+    std::shared_ptr<Catalog> LaunchWithEveryPlot(BuildingLevel state) {
+        const auto catalog = EditableCatalog();
+        for (LevelLayout& level : catalog->campaign.levels) {
+            for (Plot& plot : level.plots | std::views::drop(1)) plot.startLevel = state;
+        }
+        Launch({.catalog = catalog});
+        game->WaitForMenu();
+        return catalog;
+    }
+};
 
 constexpr std::pair<int, int> kCommonScreens[] = {{540, 960}, {600, 1024}, {720, 1280}, {1280, 720}, {1366, 768}};
 
@@ -72,12 +84,7 @@ constexpr std::pair<int, int> kCommonScreens[] = {{540, 960}, {600, 1024}, {720,
 TEST_F(ButtonRoomTest, NoLevelsButtonsOrPricesOverlapOnPlotsOrOnStandingBuildings) {
     for (const BuildingLevel state :
          {BuildingLevel::NotConstructed, BuildingLevel::Constructed, BuildingLevel::Upgraded}) {
-        const auto catalog = EditableCatalog();
-        for (LevelLayout& level : catalog->campaign.levels) {
-            for (Plot& plot : level.plots | std::views::drop(1)) plot.startLevel = state;
-        }
-        Launch({.catalog = catalog});
-        game->WaitForMenu();
+        const auto catalog = LaunchWithEveryPlot(state);
         for (const LevelLayout& level : catalog->campaign.levels) {
             SCOPED_TRACE(fmt::format("level {}, state {}", level.id, static_cast<int>(state)));
             game->StartLevel(level.id);
@@ -101,12 +108,7 @@ TEST_F(ButtonRoomTest, EveryOfferHasRoomAtHomeOnTheCommonScreens) {
     constexpr Vec2 kHeroAt[] = {{0, -12}, {0, 0}, {0, 10}, {-10, 0}, {10, 0}};
     for (const BuildingLevel state :
          {BuildingLevel::NotConstructed, BuildingLevel::Constructed, BuildingLevel::Upgraded}) {
-        const auto catalog = EditableCatalog();
-        for (LevelLayout& level : catalog->campaign.levels) {
-            for (Plot& plot : level.plots | std::views::drop(1)) plot.startLevel = state;
-        }
-        Launch({.catalog = catalog});
-        game->WaitForMenu();
+        const auto catalog = LaunchWithEveryPlot(state);
         for (const LevelLayout& level : catalog->campaign.levels) {
             game->StartLevel(level.id);
             for (const auto& [width, height] : kCommonScreens) {
@@ -127,12 +129,7 @@ TEST_F(ButtonRoomTest, EveryOfferHasRoomAtHomeOnTheCommonScreens) {
 // room to show, beside the display's corners as well.
 TEST_F(ButtonRoomTest, EveryOfferShowsWhenALevelBegins) {
     for (const BuildingLevel state : {BuildingLevel::NotConstructed, BuildingLevel::Constructed}) {
-        const auto catalog = EditableCatalog();
-        for (LevelLayout& level : catalog->campaign.levels) {
-            for (Plot& plot : level.plots | std::views::drop(1)) plot.startLevel = state;
-        }
-        Launch({.catalog = catalog});
-        game->WaitForMenu();
+        const auto catalog = LaunchWithEveryPlot(state);
         for (const LevelLayout& level : catalog->campaign.levels) {
             game->StartLevel(level.id);
             for (const auto& [width, height] : kCommonScreens) {
