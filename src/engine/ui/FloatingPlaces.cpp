@@ -12,6 +12,8 @@ namespace {
 constexpr int kMostTries = 128;
 // Of the gap, what a floater keeps from what lies about it where it finds no room otherwise.
 constexpr float kTouchingGap = 0.2f;
+// Where only the gap is in the way, the room lies near: that search gives up sooner.
+constexpr int kTouchingTries = 16;
 
 // The middle half of it each way.
 Rect Middle(const Rect& rect) {
@@ -51,6 +53,8 @@ struct Bounds {
     // Whether those that yield are kept off wholly, or only their middle is, or not even that.
     bool wholly = true;
     bool middles = true;
+    // How many places the search may step to before it gives up.
+    int tries = kMostTries;
 
     // All in the list that the rectangle overlaps, grown by the gap, as one: a row of arrows is stepped past at once.
     std::optional<Rect> Meets(const Rect& rect) const {
@@ -157,7 +161,7 @@ public:
     std::optional<Vec2> Run() {
         const Rect& wanted = _bounds.request.wanted;
         Consider(wanted.ShiftInto(_bounds.field));
-        for (int tries = 0; tries < kMostTries && !_open.empty(); ++tries) {
+        for (int tries = 0; tries < _bounds.tries && !_open.empty(); ++tries) {
             const auto nearest = std::ranges::min_element(_open, {}, [](Vec2 shift) { return SqrLength(shift); });
             const Vec2 shift = *nearest;
             _open.erase(nearest);
@@ -225,7 +229,9 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
     if (!shift) {
         FloaterRules touching = rules;
         touching.gap = rules.gap * kTouchingGap;
-        shift = FindPlace(surroundings.For(request, touching, list, all, !lenient));
+        Bounds bounds = surroundings.For(request, touching, list, all, !lenient);
+        bounds.tries = kTouchingTries;
+        shift = FindPlace(bounds);
     }
     // One that the hero stands on shows over him rather than not at all.
     if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, all, false, false));
