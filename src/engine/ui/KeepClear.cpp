@@ -27,7 +27,7 @@ std::optional<ClearList::Entry> KeepClear::entry() const {
 }
 
 float KeepClear::radius() const {
-    if (!_looked) DrawnAlpha();
+    LookUp();
     if (!_image || !_rect || _rect->size().x <= 0) return 0;
     const Rect drawn = _rect->screenRect();
     const float scale = drawn.width / _rect->size().x;
@@ -38,19 +38,23 @@ void KeepClear::OnAttach() {
     Ui::current().floating().Register(*this);
 }
 
-// Its own colour's alpha and that of every group that fades it. The widgets that keep clear stay where they hang, so
-// what fades them is looked up once.
-float KeepClear::DrawnAlpha() const {
-    if (!_looked) {
-        _looked = true;
-        _graphic = object().Get<Graphic>();
-        _image = object().Get<Image>();
-        for (const SceneObject* at = &object(); at; at = at->parent().get()) {
-            for (const auto& component : at->components()) {
-                if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) _fades.emplace_back(group);
-            }
+// What draws it and every group that fades it. The widgets that keep clear stay where they hang, so these are looked
+// up once.
+void KeepClear::LookUp() const {
+    if (_looked) return;
+    _looked = true;
+    _graphic = object().Get<Graphic>();
+    _image = object().Get<Image>();
+    for (const SceneObject* at = &object(); at; at = at->parent().get()) {
+        for (const auto& component : at->components()) {
+            if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) _fades.emplace_back(group);
         }
     }
+}
+
+// Its own colour's alpha and that of every group that fades it.
+float KeepClear::DrawnAlpha() const {
+    LookUp();
     float alpha = _graphic && _graphic->enabled() ? _graphic->color().a : 1;
     for (const Handle<CanvasGroup>& fade : _fades) alpha *= fade ? fade->alpha() : 1;
     return alpha;

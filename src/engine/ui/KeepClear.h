@@ -33,6 +33,7 @@ protected:
     void OnAttach() override;
 
 private:
+    void LookUp() const;
     float DrawnAlpha() const;
 
     ClearKind _kind;
