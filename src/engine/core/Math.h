@@ -156,7 +156,22 @@ struct Rect {
     }
     // The least rectangle that holds both.
     Rect Joined(const Rect& other) const { return Between(glm::min(min(), other.min()), glm::max(max(), other.max())); }
+    // With its corners rounded by `radius`, whether it holds the point, or reaches into `other`: beyond the rounding of
+    // a corner it does not.
+    bool RoundedContains(Vec2 p, float radius) const { return Contains(p) && RoundedReach(p, p, radius); }
+    bool RoundedOverlaps(const Rect& other, float radius) const {
+        return Overlaps(other) && RoundedReach(other.min(), other.max(), radius);
+    }
     bool operator==(const Rect&) const = default;
+
+private:
+    // Whether the box from `low` to `high` comes nearer than `radius` to the rectangle that the corners round off.
+    bool RoundedReach(Vec2 low, Vec2 high, float radius) const {
+        if (radius <= 0) return true;
+        const float round = std::min(radius, std::min(width, height) / 2);
+        const Vec2 apart = glm::max(glm::max(min() + round - high, low - (max() - round)), Vec2(0));
+        return glm::dot(apart, apart) <= round * round;
+    }
 };
 
 }  // namespace engine

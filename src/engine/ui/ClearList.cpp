@@ -43,8 +43,9 @@ const ClearList::Entry* ClearList::FirstOver(const Rect& rect, ClearKinds kinds)
 }
 
 bool ClearList::Hides(Vec2 point) const {
-    return std::ranges::any_of(
-        _entries, [point](const Entry& entry) { return entry.HidesWhatIsUnder() && entry.rect.Contains(point); });
+    return std::ranges::any_of(_entries, [point](const Entry& entry) {
+        return entry.HidesWhatIsUnder() && entry.rect.RoundedContains(point, entry.radius);
+    });
 }
 
 std::optional<float> ClearList::ClearAlong(const Rect& box, Vec2 way, ClearKinds kinds, float gap, float most) const {

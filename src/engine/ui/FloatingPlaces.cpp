@@ -27,15 +27,6 @@ struct Obstacle {
     bool yields = false;
 };
 
-// Whether the rectangle reaches into the rounded one: beyond the rounding of a corner it does not.
-bool Overlaps(const Rect& rounded, float radius, const Rect& rect) {
-    if (!rounded.Overlaps(rect)) return false;
-    if (radius <= 0) return true;
-    const Rect inner = rounded.Grown(-radius);
-    const Vec2 apart = glm::max(glm::max(inner.min() - rect.max(), rect.min() - inner.max()), Vec2(0));
-    return SqrLength(apart) < radius * radius;
-}
-
 // What a floater must keep to: the field, what in the list lies within its reach, and its own anchor.
 struct Bounds {
     const FloaterRequest& request;
@@ -64,7 +55,7 @@ struct Bounds {
             if (!whole && !middles) continue;
             const Rect grown = whole ? entry.rect.Grown(rules.gap) : Middle(entry.rect);
             const float radius = whole && entry.radius > 0 ? entry.radius + rules.gap : 0;
-            if (Overlaps(grown, radius, rect)) met = met ? met->Joined(grown) : grown;
+            if (grown.RoundedOverlaps(rect, radius)) met = met ? met->Joined(grown) : grown;
         }
         return met;
     }
