@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
@@ -121,6 +122,44 @@ TEST_F(HudLayoutTest, TheDisplayFollowsTheScreenAsItTurns) {
     EXPECT_LT(landscapeUnits.max().y, landscapeStone.y);
     EXPECT_NEAR(landscapeStone.x, landscapeUnits.x, 1);
     EXPECT_EQ(layoutAt(540, 960), std::pair(portraitUnits, portraitStone));
+}
+
+// While the stick is held, the offers keep off its ring and its knob, each round as drawn, and nothing more: the
+// corners of the ring's square stay free, wherever the knob is pushed.
+TEST_F(HudLayoutTest, TheHeldStickKeepsClearWhatItsRingAndKnobCoverAndNoMore) {
+    game->StartLevel(4);
+    Screen::current().Resize(720, 1280);
+    game->Step(2);
+    for (const Vec2& deflection : {Vec2(0), Vec2(0.5f, 0), Vec2(1, 1), Vec2(-1, 0)}) {
+        SCOPED_TRACE(fmt::format("pushed by {} {}", deflection.x, deflection.y));
+        game->Steer(deflection);
+        game->Step(2);
+        const Rect ring = WidgetNamed("Joystick/Ring").Get<UiRect>()->screenRect();
+        const Rect knob = WidgetNamed("Joystick/Ring/Knob").Get<UiRect>()->screenRect();
+        const auto within = [](const Rect& round, Vec2 point) {
+            return glm::distance(point, round.center()) < round.width / 2;
+        };
+        const auto kept = [](Vec2 point) {
+            return std::ranges::any_of(Ui::current().floating().list().entries(), [&](const ClearList::Entry& entry) {
+                return entry.kind == ClearKind::Finger && entry.rect.RoundedContains(point, entry.radius);
+            });
+        };
+        const Rect both = ring.Joined(knob);
+        int wrong = 0;
+        for (float y = both.y + 2; y < both.max().y; y += 4) {
+            for (float x = both.x + 2; x < both.max().x; x += 4) {
+                const Vec2 point(x, y);
+                // The rim, a pixel either way, is too close to call.
+                const auto rim = [&](const Rect& round) {
+                    return std::abs(glm::distance(point, round.center()) - round.width / 2) < 1.5f;
+                };
+                if (rim(ring) || rim(knob)) continue;
+                if (kept(point) != (within(ring, point) || within(knob, point))) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+    game->LetGo();
 }
 
 }  // namespace

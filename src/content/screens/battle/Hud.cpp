@@ -55,36 +55,27 @@ void CoversTheWorld(SceneObject& widget, ClearKind kind = ClearKind::Display) {
 }
 
 // The stick's ring is a control of the display where it rests in its corner, and that corner stays clear while the
-// stick is held. While held, the ring goes where the finger does: the offers keep off it there too, but what rests at
-// the screen's edges need not follow it about.
+// stick is held. While held, the ring goes where the finger does, and the knob follows the finger out to the ring's
+// edge and reaches beyond it: the offers keep off both there too, each round as drawn, but what rests at the screen's
+// edges need not follow them about.
 class RingClearance : public KeepClear {
 public:
-    RingClearance(Joystick& joystick, UiRect& ring, UiRect& knob, bool held)
-        : KeepClear(held ? ClearKind::Finger : ClearKind::Control),
-          _joystick(joystick),
-          _ring(ring),
-          _knob(knob),
-          _held(held) {}
+    // The ring where it rests, or, with `held`, the ring or the knob while the stick is held.
+    RingClearance(Joystick& joystick, UiRect& round, bool held)
+        : KeepClear(held ? ClearKind::Finger : ClearKind::Control), _joystick(joystick), _round(round), _held(held) {}
 
     std::optional<Rect> area() const override {
-        if (!activeAndEnabled() || !_joystick || !_ring) return std::nullopt;
-        // The knob follows the finger out to the ring's edge, and reaches beyond it.
-        if (_held)
-            return _joystick->pressed() ? std::optional(_ring->screenRect().Joined(_knob->screenRect())) : std::nullopt;
-        if (!_joystick->pressed()) _rest = _ring->screenRect();
+        if (!activeAndEnabled() || !_joystick || !_round) return std::nullopt;
+        if (_held) return _joystick->pressed() ? std::optional(_round->screenRect()) : std::nullopt;
+        if (!_joystick->pressed()) _rest = _round->screenRect();
         return _rest;
     }
 
-    // Both are round: the ring at rest, and the knob where it reaches beyond the ring.
-    float radius() const override {
-        const Handle<UiRect>& round = _held ? _knob : _ring;
-        return round ? round->screenRect().width / 2 : 0;
-    }
+    float radius() const override { return _round ? _round->screenRect().width / 2 : 0; }
 
 private:
     Handle<Joystick> _joystick;
-    Handle<UiRect> _ring;
-    Handle<UiRect> _knob;
+    Handle<UiRect> _round;
     bool _held;
     mutable std::optional<Rect> _rest;
 };
@@ -98,8 +89,9 @@ Joystick& AddJoystick(SceneObject& canvas) {
     Image& knob = kit::AddBox(ring.object(), "Knob", At(Vec2(0), Vec2(120)), kWhite.WithAlpha(0.9f), Shape::kRound);
 
     auto& joystick = zone.Add<Joystick>(JoystickFields{._ring = ring.uiRect(), ._knob = knob.uiRect()});
-    zone.Add<RingClearance>(joystick, ring.uiRect(), knob.uiRect(), false);
-    zone.Add<RingClearance>(joystick, ring.uiRect(), knob.uiRect(), true);
+    zone.Add<RingClearance>(joystick, ring.uiRect(), false);
+    zone.Add<RingClearance>(joystick, ring.uiRect(), true);
+    zone.Add<RingClearance>(joystick, knob.uiRect(), true);
     auto& fade = zone.Add<CanvasGroup>(kRestingAlpha);
     joystick.stateChanged.Bind([&] { fade.setAlpha(joystick.pressed() ? 1 : kRestingAlpha); });
     return joystick;
