@@ -426,8 +426,9 @@ private:
             for (float x = -range - half.x; x <= range + half.x; x += kRoomStep) {
                 const Vec2 centre = home.point + Vec2(x, y);
                 if (nearest && glm::length(Vec2(x, y)) >= glm::distance(*nearest, home.point)) continue;
+                // Laid out, not drawn: it has no smoothed edge to allow for.
                 const Rect rect = Rect::Between(centre - half, centre + half);
-                if (!Holds(screen, rect)) continue;
+                if (!screen.Holds(rect)) continue;
                 if (!std::ranges::all_of(buttons, [&](Vec2 button) { return nearHome(centre + button); })) continue;
                 if (clear(rect)) nearest = centre;
             }
