@@ -1,6 +1,7 @@
 #include "engine/ui/FloatingPlaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,6 +19,31 @@ constexpr int kTouchingTries = 16;
 // The middle half of it each way.
 Rect Middle(const Rect& rect) {
     return Rect::Between(rect.center() - rect.size() / 4.0f, rect.center() + rect.size() / 4.0f);
+}
+
+// How far a rectangle must move along each axis, back and on, to clear what it meets.
+struct Steps {
+    Vec2 back{0}, on{0};
+};
+
+// A rounded corner lets a rectangle that passes beside it go less far than past the whole square. Past its edge by a
+// hair, lest a rectangle that only touches the rounding be taken to meet it still.
+Steps StepsPast(const Rect& blocker, float radius, const Rect& rect) {
+    constexpr float kHair = 1e-3f;
+    const float round = std::min(radius, std::min(blocker.width, blocker.height) / 2);
+    const Vec2 low = blocker.min() + round, high = blocker.max() - round;
+    Steps steps{blocker.min() - rect.max(), blocker.max() - rect.min()};
+    if (round <= 0) return steps;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int across = 1 - axis;
+        // How far beside the straight part of its edge the rectangle passes, across the way it moves.
+        const float beside = std::max({low[across] - rect.max()[across], rect.min()[across] - high[across], 0.0f});
+        if (beside <= 0) continue;
+        const float reach = std::sqrt(std::max(round * round - beside * beside, 0.0f)) + kHair;
+        steps.back[axis] = low[axis] - reach - rect.max()[axis];
+        steps.on[axis] = high[axis] + reach - rect.min()[axis];
+    }
+    return steps;
 }
 
 // Of an entry of the list, what a floater keeps off.
@@ -47,17 +73,27 @@ struct Bounds {
     // How many places the search may step to before it gives up.
     int tries = kMostTries;
 
-    // All in the list that the rectangle overlaps, grown by the gap, as one: a row of arrows is stepped past at once.
-    std::optional<Rect> Meets(const Rect& rect) const {
-        std::optional<Rect> met;
+    // Of all in the list that the rectangle overlaps, grown by the gap, the least move along each way of each axis
+    // that takes it past them all: a row of arrows is stepped past at once. None if it overlaps none.
+    std::optional<Steps> Meets(const Rect& rect) const {
+        std::optional<Steps> steps;
         for (const Obstacle& entry : entries) {
             const bool whole = wholly || !entry.yields;
             if (!whole && !middles) continue;
             const Rect grown = whole ? entry.rect.Grown(rules.gap) : Middle(entry.rect);
             const float radius = whole && entry.radius > 0 ? entry.radius + rules.gap : 0;
-            if (grown.RoundedOverlaps(rect, radius)) met = met ? met->Joined(grown) : grown;
+            if (!grown.RoundedOverlaps(rect, radius)) continue;
+            const Steps past = StepsPast(grown, radius, rect);
+            if (!steps) {
+                steps = past;
+                continue;
+            }
+            for (int axis = 0; axis < 2; ++axis) {
+                steps->back[axis] = std::min(steps->back[axis], past.back[axis]);
+                steps->on[axis] = std::max(steps->on[axis], past.on[axis]);
+            }
         }
-        return met;
+        return steps;
     }
 
     // Each button no further from its own anchor than where it is wanted, by more than the reach. Toward its anchor,
@@ -157,15 +193,15 @@ public:
             const Vec2 shift = *nearest;
             _open.erase(nearest);
             const Rect at = wanted.Moved(shift);
-            const std::optional<Rect> blocker = _bounds.Meets(at);
-            if (!blocker) {
+            const std::optional<Steps> steps = _bounds.Meets(at);
+            if (!steps) {
                 if (_bounds.AtHome(shift)) return shift;
                 continue;
             }
-            Consider(shift + Vec2(blocker->min().x - at.max().x, 0));
-            Consider(shift + Vec2(blocker->max().x - at.min().x, 0));
-            Consider(shift + Vec2(0, blocker->min().y - at.max().y));
-            Consider(shift + Vec2(0, blocker->max().y - at.min().y));
+            Consider(shift + Vec2(steps->back.x, 0));
+            Consider(shift + Vec2(steps->on.x, 0));
+            Consider(shift + Vec2(0, steps->back.y));
+            Consider(shift + Vec2(0, steps->on.y));
         }
         return std::nullopt;
     }

@@ -112,13 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{}, Outcome::NoRoom}}},
         // Beside a round control, in the corner of its square that the rounding leaves clear.
         PlaceCase{"InTheCornerOfARoundOne", {FloaterAt(100, 110)}, {Round({0, 0, 100, 100})}, {{}}},
-        // Where it reaches into the rounding, it steps past the whole square.
         // Nor does a round cover hide what lies in the corner of its square.
         PlaceCase{"InTheCornerOfARoundCover",
                   {{.wanted = {102, 102, 4, 4}, .anchor = {104, 104}}},
                   {{.rect = {100, 100, 100, 100}, .radius = 50, .hides = true}},
                   {{}}},
-        PlaceCase{"OffARoundOneWhereItReachesIn", {FloaterAt(92, 100)}, {Round({0, 0, 100, 100})}, {{{0, 14}}}},
+        // Where it reaches into the rounding, it steps just clear of it: its corner the gap beyond the round's edge.
+        PlaceCase{"OffARoundOneWhereItReachesIn", {FloaterAt(92, 100)}, {Round({0, 0, 100, 100})}, {{{0, 9.316f}}}},
+        // At the edge, the room beside the rounding is all the room within its reach; past the square it would be far.
+        PlaceCase{"BesideARoundOneWhereOnlyItsRoundingLeavesRoom",
+                  {FloaterAt(90, 10)},
+                  {Round({0, 0, 100, 100})},
+                  {{{24.901f, 0}}},
+                  {},
+                  30},
         // Too narrow a slot to keep the gap on both sides: it shows, nearly touching them, rather than not at all.
         PlaceCase{"CloserThanTheGapWhereThatAloneLeavesRoom",
                   {FloaterAt(200, 150)},
