@@ -13,6 +13,8 @@ namespace {
 constexpr int kMostTries = 128;
 // Of the gap, what a floater keeps from what lies about it where it finds no room otherwise.
 constexpr float kTouchingGap = 0.2f;
+// How many of the places that were clear but too near another anchor are slid back, nearest first.
+constexpr std::size_t kMostStrays = 8;
 // Where only the gap is in the way, the room lies near: that search gives up sooner.
 constexpr int kTouchingTries = 16;
 
@@ -26,10 +28,11 @@ struct Steps {
     Vec2 back{0}, on{0};
 };
 
-// A rounded corner lets a rectangle that passes beside it go less far than past the whole square. Past its edge by a
-// hair, lest a rectangle that only touches the rounding be taken to meet it still.
+// How far past a curve or a slanted line a step goes, lest what lands on it be taken to lie on its far side still.
+constexpr float kHair = 1e-3f;
+
+// A rounded corner lets a rectangle that passes beside it go less far than past the whole square.
 Steps StepsPast(const Rect& blocker, float radius, const Rect& rect) {
-    constexpr float kHair = 1e-3f;
     const float round = std::min(radius, std::min(blocker.width, blocker.height) / 2);
     const Vec2 low = blocker.min() + round, high = blocker.max() - round;
     Steps steps{blocker.min() - rect.max(), blocker.max() - rect.min()};
@@ -72,6 +75,9 @@ struct Bounds {
     bool middles = true;
     // How many places the search may step to before it gives up.
     int tries = kMostTries;
+    // How far on its own side of the line midway to another anchor a button is slid back: as far as it keeps from
+    // what lies about it, so that a glance does not take it for the other's.
+    float margin = 0;
 
     // Of all in the list that the rectangle overlaps, grown by the gap, the least move along each way of each axis
     // that takes it past them all: a row of arrows is stepped past at once. None if it overlaps none.
@@ -116,6 +122,27 @@ struct Bounds {
             }
         }
         return true;
+    }
+
+    // For each button that would read as another's, the moves along either axis that take it back over the line midway
+    // between the two anchors, by the margin.
+    template <class Take>
+    void HomeMends(Vec2 shift, Take take) const {
+        for (const Vec2& button : nearer) {
+            const Vec2 at = button + shift;
+            const float own = SqrLength(at - request.anchor);
+            for (const Vec2& other : anchors) {
+                if (SqrLength(at - other) >= own) continue;
+                const Vec2 apart = other - request.anchor;
+                const float over = glm::dot(at - (other + request.anchor) / 2.0f, apart) + margin * glm::length(apart);
+                for (int axis = 0; axis < 2; ++axis) {
+                    if (apart[axis] == 0) continue;
+                    Vec2 mend(0);
+                    mend[axis] = -over / apart[axis] - std::copysign(kHair, apart[axis]);
+                    take(shift + mend);
+                }
+            }
+        }
     }
 
     // Reach is looked at first: whatever lies beyond it was left out of `entries`.
@@ -173,16 +200,20 @@ struct Surroundings {
     // With `nearer` those of its buttons that must stay nearer its own anchor than any other.
     Bounds For(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list,
                std::span<const Vec2> nearer, bool wholly = true, bool middles = true) const {
-        return {request, rules, list.field(), entries, anchors, nearer, reaches, farthestShift, wholly, middles};
+        Bounds bounds{request, rules, list.field(), entries, anchors, nearer, reaches, farthestShift, wholly, middles};
+        bounds.margin = rules.gap;
+        return bounds;
     }
 };
 
-// Best first: the nearest free place among those reached by stepping past one blocker at a time.
+// Best first: the nearest free place among those reached by stepping past one blocker at a time. Where none is found,
+// the nearest places that were clear but too near another anchor are slid back over the line between the two.
 class Search {
 public:
     explicit Search(const Bounds& bounds) : _bounds(bounds) {
         _open.clear();
         _seen.clear();
+        _strays.clear();
     }
 
     std::optional<Vec2> Run() {
@@ -196,6 +227,7 @@ public:
             const std::optional<Steps> steps = _bounds.Meets(at);
             if (!steps) {
                 if (_bounds.AtHome(shift)) return shift;
+                if (_strays.size() < kMostStrays) _strays.push_back(shift);
                 continue;
             }
             Consider(shift + Vec2(steps->back.x, 0));
@@ -203,10 +235,25 @@ public:
             Consider(shift + Vec2(0, steps->back.y));
             Consider(shift + Vec2(0, steps->on.y));
         }
-        return std::nullopt;
+        return SlidBack();
     }
 
 private:
+    // Of those that were clear but would read as another's, the nearest one slid along an axis back to its own side
+    // that is free there.
+    std::optional<Vec2> SlidBack() const {
+        // One that keeps only the buttons pointed at nearer home takes no slid place, which might carry the others
+        // further astray than any place that the search steps to.
+        if (_bounds.nearer.size() < _bounds.request.buttons.size()) return std::nullopt;
+        std::optional<Vec2> nearest;
+        for (const Vec2& stray : _strays) {
+            _bounds.HomeMends(stray, [&](Vec2 mend) {
+                if ((!nearest || SqrLength(mend) < SqrLength(*nearest)) && _bounds.Free(mend)) nearest = mend;
+            });
+        }
+        return nearest;
+    }
+
     // A step that leaves the field is taken back into it, where it may meet another blocker to step past. One beyond
     // reach leads nowhere nearer.
     void Consider(Vec2 shift) {
@@ -221,10 +268,10 @@ private:
 
     const Bounds& _bounds;
     // Kept from one search to the next, to spare allocations; the interface is laid out on the main thread alone.
-    static std::vector<Vec2> _open, _seen;
+    static std::vector<Vec2> _open, _seen, _strays;
 };
 
-std::vector<Vec2> Search::_open, Search::_seen;
+std::vector<Vec2> Search::_open, Search::_seen, Search::_strays;
 
 FloaterPlace::Outcome Reach(const FloaterRequest& request, const ClearList& list) {
     if (!list.field().Contains(request.anchor)) return FloaterPlace::Outcome::BeyondTheEdge;
@@ -258,6 +305,7 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
         touching.gap = rules.gap * kTouchingGap;
         Bounds bounds = surroundings.For(request, touching, list, all, !lenient);
         bounds.tries = kTouchingTries;
+        bounds.margin = rules.gap;
         shift = FindPlace(bounds);
     }
     // One that the hero stands on shows over him rather than not at all.

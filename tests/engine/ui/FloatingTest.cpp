@@ -134,6 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The way out below would be nearer the building beneath: it goes up instead, though that is further.
         PlaceCase{
             "KeepsNearerItsOwnBuilding", {FloaterAt(100, 100)}, {Panel({70, 95, 60, 20})}, {{{0, 29}}}, {{100, 75}}},
+        // Stepped up past a panel, its button would stand nearer the building above and to the right: it slides left
+        // along the panel until it is back on its own side of the line midway between them, by the gap.
+        PlaceCase{"SlidesAlongWhatItSteppedPastBackToItsOwnSide",
+                  {FloaterAt(100, 100)},
+                  {Panel({70, 80, 60, 40}), Panel({0, 0, 400, 76})},
+                  {{{-23.271f, 34}}},
+                  {{120, 150}},
+                  50},
         // The only free place lies beyond its reach, where it would read as another's.
         PlaceCase{
             "NotFarFromHome", {FloaterAt(200, 150)}, {Panel({100, 80, 200, 140})}, {{{}, Outcome::NoRoom}}, {}, 40},
