@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-// Enough for a floater to find its way past a handful of neighbours; beyond that it is hidden rather than sent far.
-constexpr int kMostTries = 128;
+// Enough for a floater to find its way past a handful of neighbours, or to slide back from beside them; beyond that it
+// is hidden rather than sent far.
+constexpr int kMostTries = 64;
 // Of the gap, what a floater keeps from what lies about it where it finds no room otherwise.
 constexpr float kTouchingGap = 0.2f;
 // How many of the places that were clear but too near another anchor are slid back, nearest first.
