@@ -6,6 +6,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/hud/CostController.h"
+#include "game/utils/ShownObjects.h"
 #include "support/GameTest.h"
 #include "support/Widgets.h"
 
@@ -160,6 +161,28 @@ TEST_F(HudLayoutTest, TheHeldStickKeepsClearWhatItsRingAndKnobCoverAndNoMore) {
         EXPECT_EQ(wrong, 0);
     }
     game->LetGo();
+}
+
+// As long as the bar of a fallen hero is drawn, the offers keep off it, as they do while he lives.
+TEST_F(HudLayoutTest, TheOffersKeepOffTheBarOfAFallenHeroWhileItShows) {
+    game->StartLevel(4);
+    game->Step(2);
+    const GameEntity hero = GameDriver::world().heroEntity();
+    hero.AddDamage(std::vector{hero.unit().health});
+    game->Step(2);
+    ASSERT_TRUE(hero.hasDeath());
+    int shown = 0;
+    for (GameEntity bar : GameDriver::world().GetGroup(GameMatcher::HealthBar)) {
+        const Handle<SceneObject> object = ObjectOf(bar);
+        if (bar.healthBar().target != hero || !object || !object->activeInScene()) continue;
+        ++shown;
+        const Rect drawn = object->Get<UiRect>()->screenRect();
+        const auto& entries = Ui::current().floating().list().entries();
+        EXPECT_TRUE(std::ranges::any_of(entries, [&](const ClearList::Entry& entry) {
+            return entry.kind == ClearKind::Subject && !entry.yields && entry.rect.Holds(drawn);
+        }));
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

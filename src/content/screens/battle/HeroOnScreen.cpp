@@ -27,6 +27,10 @@ struct Found {
             figure = shown;
             box = BoxOf(shown);
         }
+        FollowBar(hero);
+    }
+
+    void FollowBar(GameEntity hero) {
         const auto showsHero = [hero](GameEntity candidate) {
             return candidate && candidate.hasHealthBar() && candidate.healthBar().target == hero && ObjectOf(candidate);
         };
@@ -88,8 +92,11 @@ std::optional<Rect> HeroBarOnScreen() {
     return bar ? std::optional(bar->Get<UiRect>()->screenRect()) : std::nullopt;
 }
 
+// Drawn for as long as it shows, also while he falls.
 const SceneObject* HeroBar() {
-    if (!Camera::main() || !ShownHero()) return nullptr;
+    const GameEntity hero = Contexts::sharedInstance().game.heroEntity();
+    if (!Camera::main() || !hero || !hero.isInited()) return nullptr;
+    found.FollowBar(hero);
     const Handle<SceneObject> bar = found.bar ? ObjectOf(found.bar) : nullptr;
     return bar && bar->activeInScene() ? bar.get() : nullptr;
 }

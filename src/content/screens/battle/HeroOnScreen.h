@@ -9,7 +9,7 @@
 
 namespace content {
 
-// In pixels; none while no hero is shown.
+// In pixels; none while neither shows. His bar may still show while he falls.
 std::optional<Rect> HeroOnScreen();
 // The parts of it: his figure, and the bar over him.
 std::optional<Rect> HeroFigureOnScreen();
