@@ -161,6 +161,8 @@ struct Surroundings {
     std::vector<float> reaches;
     float farthestShift = 0;
     bool yielding = false;
+    // The full gap, even for a search that keeps less of it: a button slid back keeps that much to its own side.
+    float margin = 0;
 
     // With `home` how far from its anchor any button may come, however near it is wanted.
     void Gather(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, float home) {
@@ -168,6 +170,7 @@ struct Surroundings {
         Vec2 toNearest(0);
         reaches.clear();
         farthestShift = rules.reach;
+        margin = rules.gap;
         for (const Vec2& button : request.buttons) {
             const float away = glm::distance(button, request.anchor);
             const float within = std::max(away + rules.reach, home);
@@ -202,7 +205,7 @@ struct Surroundings {
     Bounds For(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list,
                std::span<const Vec2> nearer, bool wholly = true, bool middles = true) const {
         Bounds bounds{request, rules, list.field(), entries, anchors, nearer, reaches, farthestShift, wholly, middles};
-        bounds.margin = rules.gap;
+        bounds.margin = margin;
         return bounds;
     }
 };
@@ -306,7 +309,6 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
         touching.gap = rules.gap * kTouchingGap;
         Bounds bounds = surroundings.For(request, touching, list, all, !lenient);
         bounds.tries = kTouchingTries;
-        bounds.margin = rules.gap;
         shift = FindPlace(bounds);
     }
     // One that the hero stands on shows over him rather than not at all.
