@@ -237,9 +237,7 @@ float Contrast(const Pixel& a, const Pixel& b) {
 // How a price's icons and digits stand out from their pill in the pixels of the frame.
 class Ink {
 public:
-    Ink(const Bitmap& pixels, Quads pill, const std::vector<Quad>& content) : _pixels(pixels) {
-        FindPill(pill, content);
-    }
+    Ink(const Bitmap& pixels, Quads pill, const std::vector<Quad>& on) : _pixels(pixels) { FindPill(pill, on); }
 
     bool known() const { return _pill.has_value(); }
 
@@ -268,7 +266,7 @@ private:
     }
 
     // The pill's own colour, over whatever lies beneath it: the middle of what it shows where nothing lies on it.
-    void FindPill(Quads pill, const std::vector<Quad>& content) {
+    void FindPill(Quads pill, const std::vector<Quad>& on) {
         constexpr std::size_t kLeastSamples = 6;
         std::array<std::vector<std::uint8_t>, 3> channels;
         for (const Quad& quad : pill) {
@@ -276,7 +274,7 @@ private:
                               std::max(quad.radius - kFringe, 0.0f)};
             ForEachPixel(inside.bounds, [&](Vec2 center, const Pixel& pixel) {
                 if (!Covers(inside, center)) return;
-                if (std::ranges::any_of(content, [&](const Quad& on) { return on.bounds.Contains(center); })) return;
+                if (std::ranges::any_of(on, [&](const Quad& over) { return over.bounds.Contains(center); })) return;
                 channels[0].push_back(pixel.r);
                 channels[1].push_back(pixel.g);
                 channels[2].push_back(pixel.b);
@@ -566,7 +564,12 @@ private:
         if (drawn.letters.empty() && drawn.icons.empty()) return {};
         Quads pill;
         if (!drawn.pill.empty()) pill = _frame.QuadsOf(*drawn.pill.front());
-        const Ink ink(_pixels, pill, drawn.content);
+        // The pill's colour is read where nothing of its offer lies on it: neither its icons and digits nor the edge
+        // of the button above it.
+        std::vector<Quad> on = drawn.content;
+        std::ranges::copy_if(drawn.button, std::back_inserter(on),
+                             [](const Quad& quad) { return quad.alpha >= kSeen; });
+        const Ink ink(_pixels, pill, on);
         if (!ink.known()) return "shows no pill behind its price";
         for (const Piece* piece : drawn.letters) {
             for (const Quad& quad : _frame.QuadsOf(*piece)) {

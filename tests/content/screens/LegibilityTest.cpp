@@ -401,6 +401,34 @@ TEST_F(LegibilityTest, JudgesWhatWasDrawnAndThePixelsThatItCameTo) {
         EXPECT_EQ(glance.pricesHidden, 1) << tampering.what;
         EXPECT_THAT(glance.findings, Contains(HasSubstr(tampering.finding))) << tampering.what;
     }
+
+    // A price that the stock falls short of is tinted. The button's face reaching down over most of its pill, lighter
+    // than the pill where it lies, leaves such digits as legible as they were: the pill is what shows where nothing of
+    // its offer lies on it. The colour is what a face drew over a pill in a frame of the game.
+    LevelManager::instance->levelData().resources = {};
+    game->Step();
+    Drawn reached = Draw();
+    ASSERT_THAT(JudgePrices(reached.frame, reached.pixels).findings, IsEmpty());
+    const Rect pill = BoundsOf(reached.frame.QuadsOf(*reached.frame.PiecesWithin(CastlePrice()).front()));
+    const Rect reach = Rect::Between(Vec2(pill.x, pill.y + pill.height * 0.3f), pill.max());
+    DrawnFrame::Piece& face =
+        *pieces(reached.frame, CastleOffer(), [](const auto& piece) { return piece.widget->name() == "Face"; }).at(0);
+    DrawnFrame::Quad& faceQuad = reached.frame.QuadsOf(face).front();
+    faceQuad.bounds = faceQuad.bounds.Joined(reach);
+    std::vector<DrawnFrame::Piece*> content = letters(reached.frame);
+    const std::vector<DrawnFrame::Piece*> drawnIcons = icons(reached.frame);
+    content.insert(content.end(), drawnIcons.begin(), drawnIcons.end());
+    for (int y = FloorToInt(reach.y); y < CeilToInt(reach.max().y); ++y) {
+        for (int x = FloorToInt(reach.x); x < CeilToInt(reach.max().x); ++x) {
+            const Vec2 at(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const bool onContent = std::ranges::any_of(content, [&](const DrawnFrame::Piece* piece) {
+                return std::ranges::any_of(reached.frame.QuadsOf(*piece),
+                                           [&](const auto& quad) { return quad.bounds.Contains(at); });
+            });
+            if (!onContent) reached.pixels.At(x, reached.pixels.height() - 1 - y) = Pixel{86, 90, 109, 255};
+        }
+    }
+    EXPECT_THAT(JudgePrices(reached.frame, reached.pixels).findings, IsEmpty());
 }
 
 TEST_F(LegibilityTest, FindsTheHeroBehindTheCastleOffTheScreenOrUnderTheTutorialsHand) {
