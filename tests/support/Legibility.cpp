@@ -136,6 +136,13 @@ bool IsDisplay(Layer layer) {
     return layer == Layer::Screen || layer == Layer::Tutorial || layer == Layer::PopUps;
 }
 
+// The tutorial's message is laid out before the offers, and they give way to it.
+bool IsTutorialMessage(const Piece& piece) {
+    const SceneObject* parent = piece.widget->parent().get();
+    return piece.layer == Layer::Tutorial && piece.widget->name() == "Panel" && parent &&
+           parent->name() == "TutorialMessage";
+}
+
 // Where a building stands on the screen, as the camera sees it.
 struct Home {
     GameEntity building;
@@ -326,10 +333,13 @@ private:
 
     void FindDisplay() {
         const float largest = kLargestDisplayWidget * std::min(Screen::current().width(), Screen::current().height());
+        // Besides the small widgets of the display, in the way of an offer but excusing none beneath them.
+        std::vector<const Piece*> solid;
         for (const Piece& piece : _frame.pieces) {
             if (piece.layer == Layer::Buildings || piece.layer == Layer::Offers) continue;
             const Quads quads = _frame.QuadsOf(piece);
             if (Holder<Control>(*piece.widget) && Shows(quads)) _controls.push_back(&piece);
+            if (IsTutorialMessage(piece)) solid.push_back(&piece);
             if (!IsDisplay(piece.layer) || !piece.letters.empty()) continue;
             for (const Quad& quad : quads) {
                 const bool small = quad.bounds.width <= largest && quad.bounds.height <= largest;
@@ -337,7 +347,7 @@ private:
             }
         }
         _obstacles = _covers;
-        std::vector<const Piece*> solid = _controls;
+        solid.insert(solid.end(), _controls.begin(), _controls.end());
         for (GameEntity bar : HeroBars()) {
             const std::vector<const Piece*> pieces = _frame.PiecesWithin(*ObjectOf(bar));
             solid.insert(solid.end(), pieces.begin(), pieces.end());
@@ -393,11 +403,12 @@ private:
     }
 
     // Whether the offer, moved as one, could stand anywhere that this check would pass it: whole on the screen, off
-    // the display's controls, its small opaque widgets and the hero's bar, each of its buttons within reach of its
-    // building's point and nearer it than any other building's. Its size and the places of its buttons in it are its
-    // canvas's, as it lays them out; where it stands is tried about the building's point, found here. Other offers,
-    // the hero's figure and the tutorial's hand are not in the way: each of them may give way. The place nearest the
-    // building's point, as the middle of the offer; that point itself where the canvas lays out nothing.
+    // the display's controls, its small opaque widgets, the tutorial's message and the hero's bar, each of its buttons
+    // within reach of its building's point and nearer it than any other building's. Its size and the places of its
+    // buttons in it are its canvas's, as it lays them out; where it stands is tried about the building's point, found
+    // here. Other offers, the hero's figure and the tutorial's hand are not in the way: each of them may give way. The
+    // place nearest the building's point, as the middle of the offer; that point itself where the canvas lays out
+    // nothing.
     std::optional<Vec2> RoomFor(const Offer& offer, const Home& home) const {
         const Handle<Floater> floater = offer.button->GetInAncestors<Floater>();
         const std::optional<Floater::Laid> laid = floater ? std::optional(floater->laid()) : std::nullopt;

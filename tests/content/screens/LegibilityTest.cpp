@@ -251,6 +251,8 @@ TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidgetOrWhereI
         float alpha;
         bool control;
         Excuse excuse;
+        // The tutorial's message, which the offers give way to.
+        bool message = false;
     };
     const auto castleMissing = [](const Glance& glance) {
         return std::ranges::count_if(glance.findings, [](const std::string& finding) {
@@ -266,14 +268,17 @@ TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidgetOrWhereI
     EXPECT_EQ(bare.leftOut.withoutRoom, before.leftOut.withoutRoom);
 
     // A control takes the finger meant for an offer on it, so none may lie there; one that fills all the room about
-    // the castle leaves its offer nowhere to go.
+    // the castle leaves its offer nowhere to go, and so does the tutorial's message, however wide.
     for (const Cover& cover :
          {Cover{"a small opaque one", 120, 1, false, Excuse::UnderTheDisplay},
           Cover{"a faint one", 120, 0.3f, false, Excuse::None}, Cover{"a wide one", 900, 1, false, Excuse::None},
           Cover{"a small faint control", 120, 0.3f, true, Excuse::None},
-          Cover{"a wide faint control", 900, 0.3f, true, Excuse::WithoutRoom}}) {
-        SceneObject& widget = content::kit::AddBox(CanvasOf(Layer::Screen), "Cover", At(Vec2(0), Vec2(cover.side)),
-                                                   kWhite.WithAlpha(cover.alpha))
+          Cover{"a wide faint control", 900, 0.3f, true, Excuse::WithoutRoom},
+          Cover{"the tutorial's message", 900, 1, false, Excuse::WithoutRoom, true}}) {
+        SceneObject& holder = cover.message ? content::kit::AddArea(CanvasOf(Layer::Tutorial), "TutorialMessage")
+                                            : CanvasOf(Layer::Screen);
+        SceneObject& widget = content::kit::AddBox(holder, cover.message ? "Panel" : "Cover",
+                                                   At(Vec2(0), Vec2(cover.side)), kWhite.WithAlpha(cover.alpha))
                                   .object();
         if (cover.control) widget.Add<Button>();
         widget.setPosition(Vec3(PointOf(world().castleEntity()), 0));
@@ -285,7 +290,7 @@ TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidgetOrWhereI
             << cover.what;
         EXPECT_EQ(glance.leftOut.withoutRoom - bare.leftOut.withoutRoom, excused(Excuse::WithoutRoom)) << cover.what;
         EXPECT_EQ(castleMissing(glance), cover.excuse == Excuse::None ? castleMissing(bare) : 0) << cover.what;
-        widget.Destroy();
+        (cover.message ? holder : widget).Destroy();
     }
     floater.SetShown(true);
 }
