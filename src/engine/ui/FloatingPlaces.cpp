@@ -310,6 +310,11 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
         Bounds bounds = surroundings.For(request, touching, list, all, !lenient);
         bounds.tries = kTouchingTries;
         shift = FindPlace(bounds);
+        // Slid back over the line midway to another anchor only by as little, it is nearer its own all the same.
+        if (!shift) {
+            bounds.margin = touching.gap;
+            shift = FindPlace(bounds);
+        }
     }
     // One that the hero stands on shows over him rather than not at all.
     if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, all, false, false));

@@ -142,6 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{-23.271f, 34}}},
                   {{120, 150}},
                   50},
+        // Slid back by the gap, even touching what lies about it, it would meet a panel on the left: touching, it stops
+        // a fifth of the gap over the line, nearer its own building all the same.
+        PlaceCase{"JustOverTheLineWhereThatAloneIsFree",
+                  {FloaterAt(100, 100)},
+                  {Panel({70, 80, 60, 40}), Panel({0, 0, 400, 76}), Panel({0, 120, 64, 40})},
+                  {{{-6.655f, 30.8f}}},
+                  {{120, 150}},
+                  50},
         // The only free place lies beyond its reach, where it would read as another's.
         PlaceCase{
             "NotFarFromHome", {FloaterAt(200, 150)}, {Panel({100, 80, 200, 140})}, {{{}, Outcome::NoRoom}}, {}, 40},
