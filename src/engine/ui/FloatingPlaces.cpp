@@ -31,6 +31,8 @@ struct Steps {
 
 // How far past a curve or a slanted line a step goes, lest what lands on it be taken to lie on its far side still.
 constexpr float kHair = 1e-3f;
+// Places nearer each other than this, in pixels, are one: steps to the same place by other ways differ by rounding.
+constexpr float kSame = 0.05f;
 
 // A rounded corner lets a rectangle that passes beside it go less far than past the whole square.
 Steps StepsPast(const Rect& blocker, float radius, const Rect& rect) {
@@ -265,7 +267,7 @@ private:
         shift += _bounds.request.wanted.Moved(shift).ShiftInto(field);
         if (!field.Holds(_bounds.request.wanted.Moved(shift))) return;
         if (!_bounds.WithinReach(shift)) return;
-        if (std::ranges::find(_seen, shift) != _seen.end()) return;
+        if (std::ranges::any_of(_seen, [&](Vec2 seen) { return SqrLength(seen - shift) < Square(kSame); })) return;
         _seen.push_back(shift);
         _open.push_back(shift);
     }

@@ -204,6 +204,26 @@ INSTANTIATE_TEST_SUITE_P(
                   40}),
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
+// A tower's plot at the top of a tall screen, by the stock's panels: under one and beside the other, round at their
+// ends. Stepping past them and back in from the edges reaches the same few places by many ways, each a little
+// differently rounded; taken for new places, they used up the search before it came to the room below the one and
+// beside the other.
+TEST(PlaceFloatersSearchTest, ReachesEachPlaceOnceHoweverItSteppedThere) {
+    const std::vector<Vec2> buttons{{121.5f, 963.5f}};
+    const std::vector<Vec2> anchors{{121.5f, 962.5f}, {224, 765}};
+    const FloaterRequest tower{.wanted = {78, 919, 87, 85}, .anchor = anchors[0], .buttons = buttons};
+    ClearList list;
+    list.Reset({0, 0, 600, 1024});
+    list.Add({.rect = {136, 962, 114, 40}, .radius = 20});
+    list.Add({.rect = {16, 912, 133, 40}, .radius = 20});
+    std::vector<FloaterPlace> places(1);
+    PlaceFloaters(std::span(&tower, 1), {.gap = 5.5f, .reach = 107, .anchors = anchors}, ClearKind::Floater, list,
+                  places);
+    EXPECT_EQ(places[0].outcome, Outcome::Shown);
+    EXPECT_NEAR(places[0].shift.x, 76.5f, 1e-3f);
+    EXPECT_NEAR(places[0].shift.y, -47.5f, 1e-3f);
+}
+
 // The screen is 540 by 960, so a canvas unit is half a pixel, and the layout's gap of 10 units is 5 pixels.
 constexpr float kLaidOutGap = 5;
 
