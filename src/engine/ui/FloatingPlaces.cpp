@@ -78,8 +78,8 @@ struct Bounds {
     bool middles = true;
     // How many places the search may step to before it gives up.
     int tries = kMostTries;
-    // How far on its own side of the line midway to another anchor a button is slid back: as far as it keeps from
-    // what lies about it, so that a glance does not take it for the other's.
+    // How far on its own side of the line midway to another anchor a button is slid back, so that a glance does not
+    // take it for the other's.
     float margin = 0;
 
     // Of all in the list that the rectangle overlaps, grown by the gap, the least move along each way of each axis
@@ -163,7 +163,8 @@ struct Surroundings {
     std::vector<float> reaches;
     float farthestShift = 0;
     bool yielding = false;
-    // The full gap, even for a search that keeps less of it: a button slid back keeps that much to its own side.
+    // The full gap, even for a search that keeps less of it from what lies about it; only the very last search slides
+    // a button back by less.
     float margin = 0;
 
     // With `home` how far from its anchor any button may come, however near it is wanted.
