@@ -29,7 +29,8 @@ struct Steps {
     Vec2 back{0}, on{0};
 };
 
-// How far past a curve or a slanted line a step goes, lest what lands on it be taken to lie on its far side still.
+// How far past an edge, a curve or a slanted line a step goes, lest what lands on it, rounded, be taken to lie on its
+// far side still.
 constexpr float kHair = 1e-3f;
 // Places nearer each other than this, in pixels, are one: steps to the same place by other ways differ by rounding.
 constexpr float kSame = 0.05f;
@@ -38,7 +39,7 @@ constexpr float kSame = 0.05f;
 Steps StepsPast(const Rect& blocker, float radius, const Rect& rect) {
     const float round = std::min(radius, std::min(blocker.width, blocker.height) / 2);
     const Vec2 low = blocker.min() + round, high = blocker.max() - round;
-    Steps steps{blocker.min() - rect.max(), blocker.max() - rect.min()};
+    Steps steps{blocker.min() - rect.max() - kHair, blocker.max() - rect.min() + kHair};
     if (round <= 0) return steps;
     for (int axis = 0; axis < 2; ++axis) {
         const int across = 1 - axis;

@@ -16,6 +16,8 @@ using Entry = ClearList::Entry;
 
 constexpr Rect kField{0, 0, 400, 300};
 constexpr float kGap = 4;
+// A hundredth of a pixel: each step goes a hair past what it clears.
+constexpr float kNear = 0.01f;
 
 struct PlaceCase {
     const char* name;
@@ -69,8 +71,8 @@ TEST_P(PlaceFloatersTest, TakesTheNearestFreePlaceNearHomeOrHidesTheFloater) {
     PlaceFloaters(floaters, rules, ClearKind::Floater, list, places);
     for (std::size_t i = 0; i < places.size(); ++i) {
         EXPECT_EQ(places[i].outcome, test.expected[i].outcome) << "floater " << i;
-        EXPECT_NEAR(places[i].shift.x, test.expected[i].shift.x, 1e-3f) << "floater " << i;
-        EXPECT_NEAR(places[i].shift.y, test.expected[i].shift.y, 1e-3f) << "floater " << i;
+        EXPECT_NEAR(places[i].shift.x, test.expected[i].shift.x, kNear) << "floater " << i;
+        EXPECT_NEAR(places[i].shift.y, test.expected[i].shift.y, kNear) << "floater " << i;
     }
     // Those shown join the list, for whatever settles after them.
     const auto shown = std::ranges::count_if(places, &FloaterPlace::shown);
@@ -220,8 +222,27 @@ TEST(PlaceFloatersSearchTest, ReachesEachPlaceOnceHoweverItSteppedThere) {
     PlaceFloaters(std::span(&tower, 1), {.gap = 5.5f, .reach = 107, .anchors = anchors}, ClearKind::Floater, list,
                   places);
     EXPECT_EQ(places[0].outcome, Outcome::Shown);
-    EXPECT_NEAR(places[0].shift.x, 76.5f, 1e-3f);
-    EXPECT_NEAR(places[0].shift.y, -47.5f, 1e-3f);
+    EXPECT_NEAR(places[0].shift.x, 76.5f, kNear);
+    EXPECT_NEAR(places[0].shift.y, -47.5f, kNear);
+}
+
+// A mine's plot at the left of a wide screen, its offer wanted over the units' panel. Stepped up past the panel's edge
+// and the gap, the offer's bottom came to lie on that edge, and in the sums' rounding a little over it: the panel was
+// met again, the step past it was nothing, and the search went on elsewhere to give up.
+TEST(PlaceFloatersSearchTest, StepsClearOfAnEdgeHoweverItRounds) {
+    const std::vector<Vec2> buttons{{65.85895f, 401.59894f}};
+    const std::vector<Vec2> anchors{{65.85895f, 400.1767f}, {249.95615f, 274.02127f}, {283.98956f, 464.75488f}};
+    const FloaterRequest mine{
+        .wanted = {10.392281f, 343.9989f, 110.93335f, 108.8f}, .anchor = anchors[0], .buttons = buttons};
+    ClearList list;
+    list.Reset({0, 0, 1366, 768});
+    list.Add({.rect = {19.91111f, 438.04443f, 170.66669f, 51.2f}, .radius = 25.6f});
+    std::vector<FloaterPlace> places(1);
+    PlaceFloaters(std::span(&mine, 1), {.gap = 7.111111f, .reach = 136.53333f, .anchors = anchors}, ClearKind::Floater,
+                  list, places);
+    EXPECT_EQ(places[0].outcome, Outcome::Shown);
+    EXPECT_NEAR(places[0].shift.x, 0, kNear);
+    EXPECT_NEAR(places[0].shift.y, 438.04443f - 7.111111f - 108.8f - 343.9989f, kNear);
 }
 
 // The screen is 540 by 960, so a canvas unit is half a pixel, and the layout's gap of 10 units is 5 pixels.
@@ -247,22 +268,22 @@ TEST_F(FloatingLayoutTest, AFloaterGlidesOffWhatMustStayClearAndIsHiddenWhereItC
     panel.object().Add<KeepClear>(ClearKind::Panel);
     Step();
     // Down by the 10 pixels that they share, and the gap.
-    EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, 1e-3f);
+    EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, kNear);
     EXPECT_FALSE(button.uiRect().screenRect().Overlaps(panel.screenRect()));
     // Measured again where it has been moved to, it still wants its own place.
     floater.Changed();
     Step();
-    EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, 1e-3f);
+    EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, kNear);
 
     // Under a finger it holds still, though the panel that it gave way to is gone, so that the tap lands on it.
     const Vec2 finger = button.uiRect().screenRect().center();
     Pointers::current().Push({0, PointerDevice::Touch, PointerPhase::Down, finger});
     panel.object().SetActive(false);
     Step(4);
-    EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, 1e-3f);
+    EXPECT_NEAR(floater.shift().y, -10 - kLaidOutGap, kNear);
     Pointers::current().Push({0, PointerDevice::Touch, PointerPhase::Up, finger});
     Step();
-    EXPECT_NEAR(floater.shift().y, 0, 1e-3f);
+    EXPECT_NEAR(floater.shift().y, 0, kNear);
     panel.object().SetActive(true);
 
     // Beneath the display, it is neither seen nor touched.
