@@ -7,6 +7,21 @@
 #include "engine/ui/UiRect.h"
 
 namespace engine {
+namespace {
+
+// A button draws its outline on a body laid over the whole of it; none if it has none.
+Handle<Image> BodyOf(const SceneObject& widget) {
+    for (const SceneObject* child : widget.children()) {
+        const Handle<UiRect> rect = child->Get<UiRect>();
+        if (!rect) continue;
+        const Placement place = rect->placement();
+        if (place.anchorMin != Anchor::BottomLeft || place.anchorMax != Anchor::TopRight) continue;
+        if (Handle<Image> image = child->Get<Image>()) return image;
+    }
+    return {};
+}
+
+}  // namespace
 
 std::optional<Rect> KeepClear::area() const {
     if (!activeAndEnabled()) return std::nullopt;
@@ -45,6 +60,7 @@ void KeepClear::LookUp() const {
     _looked = true;
     _graphic = object().Get<Graphic>();
     _image = object().Get<Image>();
+    if (!_image) _image = BodyOf(object());
     for (const SceneObject* at = &object(); at; at = at->parent().get()) {
         for (const auto& component : at->components()) {
             if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) _fades.emplace_back(group);

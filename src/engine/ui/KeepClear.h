@@ -24,7 +24,8 @@ public:
     ClearKind kind() const { return _kind; }
     // In screen pixels; none while it does not show.
     virtual std::optional<Rect> area() const;
-    // In pixels, of the rounded corners of `area`: by default those of its own image, as drawn.
+    // In pixels, of the rounded corners of `area`: by default those of its own image as drawn, or else of the first of
+    // its children's laid over the whole of it.
     virtual float radius() const;
     // Its entry in the list, as it is drawn now; none while it does not show.
     std::optional<ClearList::Entry> entry() const;

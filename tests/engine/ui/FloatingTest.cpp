@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Floater.h"
 #include "engine/ui/FloatingPlaces.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeepClear.h"
 #include "engine/ui/Ui.h"
 
@@ -296,6 +297,20 @@ TEST_F(FloatingLayoutTest, AFloaterGlidesOffWhatMustStayClearAndIsHiddenWhereItC
     Step();
     EXPECT_EQ(floater.outcome(), Outcome::Shown);
     EXPECT_FALSE(Ui::current().Raycast(button.uiRect().screenRect().center()).empty());
+}
+
+// A button is drawn by a body laid over it, rounded at its corners, and an icon on it: what lies beyond the body's
+// rounding is clear of the button, as far as what keeps off it can tell.
+TEST_F(FloatingLayoutTest, AWidgetKeepsClearAsRoundAsTheBodyThatDrawsIt) {
+    UiRect& widget = AddRect(canvas, At({0, 200}, {100, 60}));
+    AddRect(widget.object(), At(Vec2(0), Vec2(40))).object().Add<Image>(ImageFields{._shape = {.radius = 20}});
+    AddRect(widget.object(), Inset(0, 4, 0, 0)).object().Add<Image>(ImageFields{._shape = {.radius = 16}});
+    widget.object().Add<KeepClear>(ClearKind::Control);
+    Step();
+    const std::span<const ClearList::Entry> entries = Ui::current().floating().list().entries();
+    ASSERT_EQ(entries.size(), 1u);
+    // A canvas unit is half a pixel.
+    EXPECT_FLOAT_EQ(entries[0].radius, 8);
 }
 
 }  // namespace
