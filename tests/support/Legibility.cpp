@@ -313,6 +313,7 @@ public:
     PriceJudge(const DrawnFrame& frame, const Bitmap& pixels, Glance& glance)
         : _frame(frame), _pixels(pixels), _glance(glance), _homes(FindHomes()), _running(RunningLesson()) {
         FindDisplay();
+        FindPlaced();
     }
 
     void JudgeAll() {
@@ -330,6 +331,31 @@ private:
     };
 
     enum class Absence { None, UnderTheDisplay, BeyondTheEdge, WithoutRoom };
+
+    // An offer drawn now, which may stand in the way of another: its floater, its building and what it draws.
+    struct Placed {
+        const Floater* floater = nullptr;
+        const Home* home = nullptr;
+        std::vector<Quad> drawn;
+        // Where it could stand, as this check would pass it; found once it is asked.
+        mutable std::optional<std::vector<Rect>> room;
+    };
+
+    void FindPlaced() {
+        for (const Home& home : _homes) {
+            for (const Offer& offer : OffersOf(home.building)) {
+                const Handle<Floater> floater = offer.button->GetInAncestors<Floater>();
+                const auto known = [&](const Placed& placed) { return placed.floater == floater.get(); };
+                if (!floater || std::ranges::any_of(_placed, known)) continue;
+                Placed placed{.floater = floater.get(), .home = &home};
+                for (const Piece* piece : _frame.PiecesWithin(floater->object())) {
+                    std::ranges::copy_if(_frame.QuadsOf(*piece), std::back_inserter(placed.drawn),
+                                         [](const Quad& quad) { return quad.alpha >= kSeen; });
+                }
+                if (!placed.drawn.empty()) _placed.push_back(std::move(placed));
+            }
+        }
+    }
 
     void FindDisplay() {
         const float largest = kLargestDisplayWidget * std::min(Screen::current().width(), Screen::current().height());
@@ -402,20 +428,26 @@ private:
         return RoomFor(offer, home) ? Absence::None : Absence::WithoutRoom;
     }
 
-    // Whether the offer, moved as one, could stand anywhere that this check would pass it: whole on the screen, off
-    // the display's controls, its small opaque widgets, the tutorial's message and the hero's bar, each of its buttons
-    // within reach of its building's point and nearer it than any other building's. Its size and the places of its
-    // buttons in it are its canvas's, as it lays them out; where it stands is tried about the building's point, found
-    // here. Other offers, the hero's figure and the tutorial's hand are not in the way: each of them may give way. The
-    // place nearest the building's point, as the middle of the offer; that point itself where the canvas lays out
-    // nothing.
-    std::optional<Vec2> RoomFor(const Offer& offer, const Home& home) const {
-        const Handle<Floater> floater = offer.button->GetInAncestors<Floater>();
-        const std::optional<Floater::Laid> laid = floater ? std::optional(floater->laid()) : std::nullopt;
-        if (!laid || !laid->wanted || laid->buttons.empty()) return home.point;
-        const Vec2 half = laid->wanted->size() / 2.0f;
+    // An offer's size, and the places of its buttons about its middle, as its canvas lays them out; none where it lays
+    // out nothing.
+    struct Footprint {
+        Vec2 half{0};
         std::vector<Vec2> buttons;
-        for (const Vec2& button : laid->buttons) buttons.push_back(button - laid->wanted->center());
+
+        Rect At(Vec2 centre) const { return Rect::Between(centre - half, centre + half); }
+    };
+
+    static std::optional<Footprint> FootprintOf(const Floater* floater) {
+        const std::optional<Floater::Laid> laid = floater ? std::optional(floater->laid()) : std::nullopt;
+        if (!laid || !laid->wanted || laid->buttons.empty()) return std::nullopt;
+        Footprint footprint{laid->wanted->size() / 2.0f, {}};
+        for (const Vec2& button : laid->buttons) footprint.buttons.push_back(button - laid->wanted->center());
+        return footprint;
+    }
+
+    // Each place about the building's point, as the offer's middle, where it would be whole on the screen with each of
+    // its buttons within reach of its building's point and nearer it than any other building's: nearest first.
+    std::vector<Vec2> PlacesAbout(const Footprint& footprint, const Home& home) const {
         const float range = kHomeRange * Canvas::scale();
         const Rect screen = Screen::current().bounds();
         const auto nearHome = [&](Vec2 button) {
@@ -424,25 +456,63 @@ private:
                        return other.building != home.building && glm::distance(button, other.point) < away;
                    });
         };
-        const auto clear = [&](const Rect& rect) {
-            const Quad place{
-                rect, 1, 0, {rect.min(), Vec2(rect.max().x, rect.y), rect.max(), Vec2(rect.x, rect.max().y)}};
-            return std::ranges::none_of(_obstacles,
-                                        [&](const Quad& quad) { return Overlap(place, quad, kLeastDepth); });
-        };
-        std::optional<Vec2> nearest;
-        for (float y = -range - half.y; y <= range + half.y; y += kRoomStep) {
-            for (float x = -range - half.x; x <= range + half.x; x += kRoomStep) {
+        std::vector<Vec2> places;
+        for (float y = -range - footprint.half.y; y <= range + footprint.half.y; y += kRoomStep) {
+            for (float x = -range - footprint.half.x; x <= range + footprint.half.x; x += kRoomStep) {
                 const Vec2 centre = home.point + Vec2(x, y);
-                if (nearest && glm::length(Vec2(x, y)) >= glm::distance(*nearest, home.point)) continue;
-                // Laid out, not drawn: it has no smoothed edge to allow for.
-                const Rect rect = Rect::Between(centre - half, centre + half);
-                if (!screen.Holds(rect)) continue;
-                if (!std::ranges::all_of(buttons, [&](Vec2 button) { return nearHome(centre + button); })) continue;
-                if (clear(rect)) nearest = centre;
+                if (!screen.Holds(footprint.At(centre))) continue;
+                if (std::ranges::all_of(footprint.buttons, [&](Vec2 button) { return nearHome(centre + button); }))
+                    places.push_back(centre);
             }
         }
-        return nearest;
+        std::ranges::stable_sort(places, {}, [&](Vec2 centre) { return glm::distance(centre, home.point); });
+        return places;
+    }
+
+    // Off the display's controls, its small opaque widgets, the tutorial's message and the hero's bar, as drawn. Laid
+    // out, not drawn, the rectangle has no smoothed edge to allow for.
+    bool IsClear(const Rect& rect) const { return !Meets(rect, _obstacles); }
+
+    static Quad QuadOf(const Rect& rect) {
+        return {rect, 1, 0, {rect.min(), Vec2(rect.max().x, rect.y), rect.max(), Vec2(rect.x, rect.max().y)}};
+    }
+
+    // Whether the offer, moved as one, could stand anywhere that this check would pass it, as its middle: the place
+    // nearest the building's point, that point itself where the canvas lays out nothing. The hero's figure and the
+    // tutorial's hand are not in the way, for each of them may give way. Another offer drawn in its way gives way only
+    // where it could stand itself elsewhere, clear of this one: where two cannot both stand, one is without room.
+    std::optional<Vec2> RoomFor(const Offer& offer, const Home& home) const {
+        const Handle<Floater> floater = offer.button->GetInAncestors<Floater>();
+        const std::optional<Footprint> footprint = FootprintOf(floater.get());
+        if (!footprint) return home.point;
+        for (const Vec2& centre : PlacesAbout(*footprint, home)) {
+            const Rect rect = footprint->At(centre);
+            if (!IsClear(rect)) continue;
+            const auto givesWay = [&](const Placed& other) {
+                return other.floater == floater.get() || !Meets(rect, other.drawn) || HasRoomBeside(other, rect);
+            };
+            if (std::ranges::all_of(_placed, givesWay)) return centre;
+        }
+        return std::nullopt;
+    }
+
+    static bool Overlaps(const Rect& a, const Rect& b) { return Overlap(QuadOf(a), QuadOf(b), kLeastDepth); }
+
+    static bool Meets(const Rect& rect, Quads quads) {
+        return std::ranges::any_of(quads, [&](const Quad& quad) { return Overlap(QuadOf(rect), quad, kLeastDepth); });
+    }
+
+    // Whether it could stand where this check would pass it, clear of `rect`.
+    bool HasRoomBeside(const Placed& placed, const Rect& rect) const {
+        if (!placed.room) {
+            placed.room.emplace();
+            if (const std::optional<Footprint> footprint = FootprintOf(placed.floater)) {
+                for (const Vec2& centre : PlacesAbout(*footprint, *placed.home)) {
+                    if (IsClear(footprint->At(centre))) placed.room->push_back(footprint->At(centre));
+                }
+            }
+        }
+        return std::ranges::any_of(*placed.room, [&](const Rect& other) { return !Overlaps(rect, other); });
     }
 
     // Of the offer's size alone, as its canvas lays it out: where it stands is the building's point, found here.
@@ -688,6 +758,7 @@ private:
     std::vector<const Piece*> _controls;
     // What no offer may lie on: the small opaque widgets, the controls and the hero's bar, as drawn.
     std::vector<Quad> _obstacles;
+    std::vector<Placed> _placed;
     mutable OpaquePixels _opaque;
 };
 

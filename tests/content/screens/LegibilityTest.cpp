@@ -51,6 +51,27 @@ Vec2 PointOf(GameEntity building) {
     return Vec2(Camera::main()->WorldToScreenPoint(PlaceOf(building)));
 }
 
+// Those of the building nearest the castle whose offer shows.
+Floater& NeighbourOffers() {
+    const GameEntity castle = GameDriver::world().castleEntity();
+    Floater* nearest = nullptr;
+    float distance = std::numeric_limits<float>::infinity();
+    for (GameEntity building : Buildings()) {
+        const BuildingController& controller = *building.building().buildingController;
+        for (const Handle<Button>& button : {controller.buildButton(), controller.upgradeButton()}) {
+            Floater* floater = button ? button->object().GetInAncestors<Floater>().get() : nullptr;
+            const float away = glm::distance(PointOf(building), PointOf(castle));
+            if (building != castle && floater && button->object().activeInScene() &&
+                floater->outcome() == FloaterPlace::Outcome::Shown && away < distance) {
+                nearest = floater;
+                distance = away;
+            }
+        }
+    }
+    if (!nearest) throw std::runtime_error("no other building shows an offer");
+    return *nearest;
+}
+
 SceneObject& CanvasOf(Layer layer) {
     for (const auto& canvas : Ui::current().canvases()) {
         if (canvas && canvas->order() == static_cast<int>(layer) && canvas->object().activeInScene())
@@ -292,6 +313,29 @@ TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidgetOrWhereI
         EXPECT_EQ(castleMissing(glance), cover.excuse == Excuse::None ? castleMissing(bare) : 0) << cover.what;
         (cover.message ? holder : widget).Destroy();
     }
+
+    // Another building's offer, drawn over all the room about the castle, leaves the castle's offer without room only
+    // where it could not stand elsewhere itself.
+    Floater& neighbour = NeighbourOffers();
+    SceneObject& box =
+        content::kit::AddBox(neighbour.object(), "Cover", At(Vec2(0), Vec2(900)), kWhite.WithAlpha(0.3f)).object();
+    Move(box, PointOf(world().castleEntity()) - box.Get<UiRect>()->screenRect().center());
+    const Glance beside = LookAtBattle(*game);
+    EXPECT_EQ(beside.leftOut.withoutRoom, bare.leftOut.withoutRoom) << "an offer with room of its own";
+    EXPECT_EQ(castleMissing(beside), castleMissing(bare)) << "an offer with room of its own";
+    // Its button grown past the screen, it has none.
+    UiRect& button = neighbour.object().GetAllInTree<Button>(Search::ActiveOnly).at(0)->uiRect();
+    const Placement was = button.placement();
+    Placement grown = was;
+    grown.size = Screen::current().size() * 2.0f / Canvas::scale();
+    button.setPlacement(grown);
+    neighbour.Changed();
+    const Glance crowded = LookAtBattle(*game);
+    EXPECT_EQ(crowded.leftOut.withoutRoom - bare.leftOut.withoutRoom, castleMissing(bare)) << "an offer with none";
+    EXPECT_EQ(castleMissing(crowded), 0) << "an offer with none";
+    button.setPlacement(was);
+    neighbour.Changed();
+    box.Destroy();
     floater.SetShown(true);
 }
 
