@@ -332,11 +332,12 @@ private:
 
     enum class Absence { None, UnderTheDisplay, BeyondTheEdge, WithoutRoom };
 
-    // An offer drawn now, which may stand in the way of another: its floater, its building and what it draws.
+    // An offer drawn now, which may stand in the way of another: its floater, its building, and the least rectangle
+    // about what it draws, as much its own as the rectangle that a missing one would fill.
     struct Placed {
         const Floater* floater = nullptr;
         const Home* home = nullptr;
-        std::vector<Quad> drawn;
+        Rect drawn;
         // Where it could stand, as this check would pass it; found once it is asked.
         mutable std::optional<std::vector<Rect>> room;
     };
@@ -347,12 +348,12 @@ private:
                 const Handle<Floater> floater = offer.button->GetInAncestors<Floater>();
                 const auto known = [&](const Placed& placed) { return placed.floater == floater.get(); };
                 if (!floater || std::ranges::any_of(_placed, known)) continue;
-                Placed placed{.floater = floater.get(), .home = &home};
+                std::vector<Quad> drawn;
                 for (const Piece* piece : _frame.PiecesWithin(floater->object())) {
-                    std::ranges::copy_if(_frame.QuadsOf(*piece), std::back_inserter(placed.drawn),
+                    std::ranges::copy_if(_frame.QuadsOf(*piece), std::back_inserter(drawn),
                                          [](const Quad& quad) { return quad.alpha >= kSeen; });
                 }
-                if (!placed.drawn.empty()) _placed.push_back(std::move(placed));
+                if (!drawn.empty()) _placed.push_back({floater.get(), &home, BoundsOf(drawn), {}});
             }
         }
     }
@@ -489,7 +490,7 @@ private:
             const Rect rect = footprint->At(centre);
             if (!IsClear(rect)) continue;
             const auto givesWay = [&](const Placed& other) {
-                return other.floater == floater.get() || !Meets(rect, other.drawn) || HasRoomBeside(other, rect);
+                return other.floater == floater.get() || !Overlaps(rect, other.drawn) || HasRoomBeside(other, rect);
             };
             if (std::ranges::all_of(_placed, givesWay)) return centre;
         }

@@ -323,19 +323,23 @@ TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidgetOrWhereI
     const Glance beside = LookAtBattle(*game);
     EXPECT_EQ(beside.leftOut.withoutRoom, bare.leftOut.withoutRoom) << "an offer with room of its own";
     EXPECT_EQ(castleMissing(beside), castleMissing(bare)) << "an offer with room of its own";
-    // Its button grown past the screen, it has none.
-    UiRect& button = neighbour.object().GetAllInTree<Button>(Search::ActiveOnly).at(0)->uiRect();
-    const Placement was = button.placement();
-    Placement grown = was;
-    grown.size = Screen::current().size() * 2.0f / Canvas::scale();
-    button.setPlacement(grown);
+    // With parts on two opposite corners of the screen it has none, and it fills all about the castle, though it
+    // draws nothing there.
+    box.Destroy();
+    const Vec2 screen = Screen::current().size();
+    std::vector<SceneObject*> corners;
+    for (const Vec2& corner : {Vec2(0), screen}) {
+        UiRect& part = content::kit::AddBox(neighbour.object(), "Corner", At(Vec2(0), Vec2(40)), kWhite).uiRect();
+        Move(part.object(), corner - part.screenRect().center());
+        neighbour.AddPart(part);
+        corners.push_back(&part.object());
+    }
     neighbour.Changed();
     const Glance crowded = LookAtBattle(*game);
     EXPECT_EQ(crowded.leftOut.withoutRoom - bare.leftOut.withoutRoom, castleMissing(bare)) << "an offer with none";
     EXPECT_EQ(castleMissing(crowded), 0) << "an offer with none";
-    button.setPlacement(was);
+    for (SceneObject* corner : corners) corner->Destroy();
     neighbour.Changed();
-    box.Destroy();
     floater.SetShown(true);
 }
 
