@@ -24,9 +24,10 @@ Rect Middle(const Rect& rect) {
     return Rect::Between(rect.center() - rect.size() / 4.0f, rect.center() + rect.size() / 4.0f);
 }
 
-// How far a rectangle must move along each axis, back and on, to clear what it meets.
+// How far a rectangle must move along each axis, back and on, to clear what it meets: all of it, or the nearest.
 struct Steps {
     Vec2 back{0}, on{0};
+    Vec2 nearestBack{0}, nearestOn{0};
 };
 
 // How far past an edge, a curve or a slanted line a step goes, lest what lands on it, rounded, be taken to lie on its
@@ -40,7 +41,12 @@ Steps StepsPast(const Rect& blocker, float radius, const Rect& rect) {
     const float round = std::min(radius, std::min(blocker.width, blocker.height) / 2);
     const Vec2 low = blocker.min() + round, high = blocker.max() - round;
     Steps steps{blocker.min() - rect.max() - kHair, blocker.max() - rect.min() + kHair};
-    if (round <= 0) return steps;
+    const auto nearest = [&steps] {
+        steps.nearestBack = steps.back;
+        steps.nearestOn = steps.on;
+        return steps;
+    };
+    if (round <= 0) return nearest();
     for (int axis = 0; axis < 2; ++axis) {
         const int across = 1 - axis;
         // How far beside the straight part of its edge the rectangle passes, across the way it moves.
@@ -50,7 +56,7 @@ Steps StepsPast(const Rect& blocker, float radius, const Rect& rect) {
         steps.back[axis] = low[axis] - reach - rect.max()[axis];
         steps.on[axis] = high[axis] + reach - rect.min()[axis];
     }
-    return steps;
+    return nearest();
 }
 
 // Of an entry of the list, what a floater keeps off.
@@ -79,12 +85,15 @@ struct Bounds {
     bool middles = true;
     // How many places the search may step to before it gives up.
     int tries = kMostTries;
+    // Whether it may step past the nearest of what it meets where stepping past all would take it beyond reach.
+    bool pastTheNearest = false;
     // How far on its own side of the line midway to another anchor a button is slid back, so that a glance does not
     // take it for the other's.
     float margin = 0;
 
     // Of all in the list that the rectangle overlaps, grown by the gap, the least move along each way of each axis
-    // that takes it past them all: a row of arrows is stepped past at once. None if it overlaps none.
+    // that takes it past them all, so that a row of arrows is stepped past at once, and the one that takes it past the
+    // nearest. None if it overlaps none.
     std::optional<Steps> Meets(const Rect& rect) const {
         std::optional<Steps> steps;
         for (const Obstacle& entry : entries) {
@@ -101,6 +110,8 @@ struct Bounds {
             for (int axis = 0; axis < 2; ++axis) {
                 steps->back[axis] = std::min(steps->back[axis], past.back[axis]);
                 steps->on[axis] = std::max(steps->on[axis], past.on[axis]);
+                steps->nearestBack[axis] = std::max(steps->nearestBack[axis], past.back[axis]);
+                steps->nearestOn[axis] = std::min(steps->nearestOn[axis], past.on[axis]);
             }
         }
         return steps;
@@ -238,10 +249,17 @@ public:
                 if (_strays.size() < kMostStrays) _strays.push_back(shift);
                 continue;
             }
-            Consider(shift + Vec2(steps->back.x, 0));
-            Consider(shift + Vec2(steps->on.x, 0));
-            Consider(shift + Vec2(0, steps->back.y));
-            Consider(shift + Vec2(0, steps->on.y));
+            // Where stepping past all would take it beyond its reach, a step past the nearest may find room before the
+            // next, where the search may take it: it branches far more, so it is the last tried.
+            for (int axis = 0; axis < 2; ++axis) {
+                Vec2 back(0), on(0), nearestBack(0), nearestOn(0);
+                back[axis] = steps->back[axis];
+                on[axis] = steps->on[axis];
+                nearestBack[axis] = steps->nearestBack[axis];
+                nearestOn[axis] = steps->nearestOn[axis];
+                if (!Consider(shift + back) && _bounds.pastTheNearest) Consider(shift + nearestBack);
+                if (!Consider(shift + on) && _bounds.pastTheNearest) Consider(shift + nearestOn);
+            }
         }
         return SlidBack();
     }
@@ -263,15 +281,16 @@ private:
     }
 
     // A step that leaves the field is taken back into it, where it may meet another blocker to step past. One beyond
-    // reach leads nowhere nearer.
-    void Consider(Vec2 shift) {
+    // reach leads nowhere nearer. Whether it is within the field and reach, seen before or not.
+    bool Consider(Vec2 shift) {
         const Rect& field = _bounds.field;
         shift += _bounds.request.wanted.Moved(shift).ShiftInto(field);
-        if (!field.Holds(_bounds.request.wanted.Moved(shift))) return;
-        if (!_bounds.WithinReach(shift)) return;
-        if (std::ranges::any_of(_seen, [&](Vec2 seen) { return SqrLength(seen - shift) < Square(kSame); })) return;
+        if (!field.Holds(_bounds.request.wanted.Moved(shift))) return false;
+        if (!_bounds.WithinReach(shift)) return false;
+        if (std::ranges::any_of(_seen, [&](Vec2 seen) { return SqrLength(seen - shift) < Square(kSame); })) return true;
         _seen.push_back(shift);
         _open.push_back(shift);
+        return true;
     }
 
     const Bounds& _bounds;
@@ -317,6 +336,12 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
         // Slid back over the line midway to another anchor only by as little, it is nearer its own all the same.
         if (!shift) {
             bounds.margin = touching.gap;
+            shift = FindPlace(bounds);
+        }
+        // Stepping past the nearest of what it meets, it may find room that a step past all of it leaps over.
+        if (!shift) {
+            bounds.pastTheNearest = true;
+            bounds.tries = kMostTries;
             shift = FindPlace(bounds);
         }
     }

@@ -134,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {FloaterAt(200, 150)},
                   {Panel({0, 0, 400, 138}), Panel({0, 162, 400, 138})},
                   {{}}},
+        // Stepped past all that it meets at once, it would go beyond its reach every way: past the wide panel beneath
+        // and over the tall one beside it, or down, or past both sideways. Past the nearest of them only, up off the
+        // wide one and aside from the tall one, it stays near, touching both.
+        PlaceCase{"PastTheNearestWhereStepsPastAllGoBeyondItsReach",
+                  {FloaterAt(100, 100)},
+                  {Panel({0, 100, 200, 40}), Panel({115, 20, 45, 120})},
+                  {{{-5.8f, -10.8f}}},
+                  {},
+                  30},
         // The way out below would be nearer the building beneath: it goes up instead, though that is further.
         PlaceCase{
             "KeepsNearerItsOwnBuilding", {FloaterAt(100, 100)}, {Panel({70, 95, 60, 20})}, {{{0, 29}}}, {{100, 75}}},
