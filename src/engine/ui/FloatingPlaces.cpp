@@ -251,14 +251,16 @@ public:
             }
             // Where stepping past all would take it beyond its reach, a step past the nearest may find room before the
             // next, where the search may take it: it branches far more, so it is the last tried.
+            const auto step = [&](int axis, float all, float nearest) {
+                Vec2 by(0);
+                by[axis] = all;
+                if (Consider(shift + by) || !_bounds.pastTheNearest) return;
+                by[axis] = nearest;
+                Consider(shift + by);
+            };
             for (int axis = 0; axis < 2; ++axis) {
-                Vec2 back(0), on(0), nearestBack(0), nearestOn(0);
-                back[axis] = steps->back[axis];
-                on[axis] = steps->on[axis];
-                nearestBack[axis] = steps->nearestBack[axis];
-                nearestOn[axis] = steps->nearestOn[axis];
-                if (!Consider(shift + back) && _bounds.pastTheNearest) Consider(shift + nearestBack);
-                if (!Consider(shift + on) && _bounds.pastTheNearest) Consider(shift + nearestOn);
+                step(axis, steps->back[axis], steps->nearestBack[axis]);
+                step(axis, steps->on[axis], steps->nearestOn[axis]);
             }
         }
         return SlidBack();
