@@ -1,5 +1,6 @@
 #include "engine/ui/ClearList.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -7,6 +8,9 @@ namespace {
 
 // Enough to step past a row of widgets; each step passes at least one.
 constexpr int kMostSteps = 32;
+// In pixels, how far inside an entry a point must lie to be beneath it: one that another reckoning of the same place
+// puts a rounding's breadth beyond the edge is on the edge.
+constexpr float kEdge = 1e-3f;
 
 // The open range of distances along `way` over which `box` overlaps `obstacle`; none when it never does.
 std::optional<std::pair<float, float>> Over(const Rect& box, Vec2 way, const Rect& obstacle) {
@@ -44,7 +48,8 @@ const ClearList::Entry* ClearList::FirstOver(const Rect& rect, ClearKinds kinds)
 
 bool ClearList::Hides(Vec2 point) const {
     return std::ranges::any_of(_entries, [point](const Entry& entry) {
-        return entry.HidesWhatIsUnder() && entry.rect.RoundedContains(point, entry.radius);
+        return entry.HidesWhatIsUnder() &&
+               entry.rect.Grown(-kEdge).RoundedContains(point, std::max(entry.radius - kEdge, 0.0f));
     });
 }
 

@@ -69,6 +69,9 @@ public:
         // Whether a floater that finds no room clear of it may lie over its edge, as over the hero, who shows well
         // enough in part.
         bool yields = false;
+        // In pixels, how much of `rect` is room kept about what it stands for, besides the gap, which a floater that
+        // finds no room otherwise may come nearer.
+        float margin = 0;
 
         bool HidesWhatIsUnder() const { return hides && alpha >= kFullStrength; }
         bool operator==(const Entry&) const = default;
@@ -86,7 +89,7 @@ public:
     std::span<const Entry> entries() const { return _entries; }
     // The first entry of one of `kinds` that `rect` overlaps.
     const Entry* FirstOver(const Rect& rect, ClearKinds kinds) const;
-    // Whether one that hides what is under it lies over `point`.
+    // Whether one that hides what is under it lies over `point`; one on its very edge, as rounding leaves it, does not.
     bool Hides(Vec2 point) const;
     // The least distance that `box` must go along the unit vector `way` to be `gap` clear of every entry of `kinds`,
     // stepping past one after another; none if it is not clear within `most`.

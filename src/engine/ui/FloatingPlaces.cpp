@@ -12,7 +12,8 @@ namespace {
 // Enough for a floater to find its way past a handful of neighbours, or to slide back from beside them; beyond that it
 // is hidden rather than sent far.
 constexpr int kMostTries = 64;
-// Of the gap, what a floater keeps from what lies about it where it finds no room otherwise.
+// Of the gap, and of the margin kept about some entries, what a floater keeps from what lies about it where it finds no
+// room otherwise.
 constexpr float kTouchingGap = 0.2f;
 // How many of the places that were clear but too near another anchor are slid back, nearest first.
 constexpr std::size_t kMostStrays = 8;
@@ -64,6 +65,7 @@ struct Obstacle {
     Rect rect;
     float radius = 0;
     bool yields = false;
+    float margin = 0;
 };
 
 // What a floater must keep to: the field, what in the list lies within its reach, and its own anchor.
@@ -90,6 +92,8 @@ struct Bounds {
     // How far on its own side of the line midway to another anchor a button is slid back, so that a glance does not
     // take it for the other's.
     float margin = 0;
+    // Of the margin that an entry keeps about what it stands for, the share kept.
+    float keptOfMargins = 1;
 
     // Of all in the list that the rectangle overlaps, grown by the gap, the least move along each way of each axis
     // that takes it past them all, so that a row of arrows is stepped past at once, and the one that takes it past the
@@ -99,8 +103,9 @@ struct Bounds {
         for (const Obstacle& entry : entries) {
             const bool whole = wholly || !entry.yields;
             if (!whole && !middles) continue;
-            const Rect grown = whole ? entry.rect.Grown(rules.gap) : Middle(entry.rect);
-            const float radius = whole && entry.radius > 0 ? entry.radius + rules.gap : 0;
+            const float grow = rules.gap - (1 - keptOfMargins) * entry.margin;
+            const Rect grown = whole ? entry.rect.Grown(grow) : Middle(entry.rect);
+            const float radius = whole && entry.radius > 0 ? std::max(entry.radius + grow, 0.0f) : 0;
             if (!grown.RoundedOverlaps(rect, radius)) continue;
             const Steps past = StepsPast(grown, radius, rect);
             if (!steps) {
@@ -206,7 +211,7 @@ struct Surroundings {
         yielding = false;
         for (const ClearList::Entry& entry : list.entries()) {
             if (!entry.rect.Overlaps(reach)) continue;
-            entries.push_back({entry.rect, entry.radius, entry.yields});
+            entries.push_back({entry.rect, entry.radius, entry.yields, entry.margin});
             yielding = yielding || entry.yields;
         }
         const float apart = 2 * farthest;
@@ -334,6 +339,7 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
         touching.gap = rules.gap * kTouchingGap;
         Bounds bounds = surroundings.For(request, touching, list, all, !lenient);
         bounds.tries = kTouchingTries;
+        bounds.keptOfMargins = kTouchingGap;
         shift = FindPlace(bounds);
         // Slid back over the line midway to another anchor only by as little, it is nearer its own all the same.
         if (!shift) {

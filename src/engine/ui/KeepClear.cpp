@@ -38,7 +38,8 @@ std::optional<ClearList::Entry> KeepClear::entry() const {
                             .hides = _hides,
                             .alpha = DrawnAlpha(),
                             .owner = &object(),
-                            .yields = _yields};
+                            .yields = _yields,
+                            .margin = margin()};
 }
 
 float KeepClear::radius() const {

@@ -27,6 +27,8 @@ public:
     // In pixels, of the rounded corners of `area`: by default those of its own image as drawn, or else of the first of
     // its children's laid over the whole of it.
     virtual float radius() const;
+    // In pixels, how much of `area` is room kept about what it covers: none by default.
+    virtual float margin() const { return 0; }
     // Its entry in the list, as it is drawn now; none while it does not show.
     std::optional<ClearList::Entry> entry() const;
 

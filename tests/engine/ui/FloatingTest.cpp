@@ -50,6 +50,11 @@ Entry Hero(Rect rect) {
     return {.rect = rect, .kind = ClearKind::Subject, .yields = true};
 }
 
+// Drawn at `drawn`, kept clear with a margin about it.
+Entry HeroBar(Rect drawn, float margin) {
+    return {.rect = drawn.Grown(margin), .kind = ClearKind::Subject, .margin = margin};
+}
+
 class PlaceFloatersTest : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceFloatersTest, TakesTheNearestFreePlaceNearHomeOrHidesTheFloater) {
@@ -129,11 +134,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{24.901f, 0}}},
                   {},
                   30},
+        // Anchored on the edge of a cover, as rounding leaves it, it is not beneath it: it steps out, off the cover.
+        PlaceCase{"AnchoredOnTheVeryEdgeOfACover",
+                  {FloaterAt(100, 260.0001f)},
+                  {Panel({0, 260, 400, 40}, true)},
+                  {{{0, -14}}}},
         // Too narrow a slot to keep the gap on both sides: it shows, nearly touching them, rather than not at all.
         PlaceCase{"CloserThanTheGapWhereThatAloneLeavesRoom",
                   {FloaterAt(200, 150)},
                   {Panel({0, 0, 400, 138}), Panel({0, 162, 400, 138})},
                   {{}}},
+        // Nor would it fit beside the hero's bar and the whole margin kept about it: it comes nearer the bar.
+        PlaceCase{"WithinTheMarginAboutTheHeroWhereThatAloneLeavesRoom",
+                  {FloaterAt(200, 150)},
+                  {Panel({0, 0, 400, 138}), HeroBar({0, 167, 400, 30}, 10)},
+                  {{}},
+                  {},
+                  30},
         // Stepped past all that it meets at once, it would go beyond its reach every way: past the wide panel beneath
         // and over the tall one beside it, or down, or past both sideways. Past the nearest of them only, up off the
         // wide one and aside from the tall one, it stays near, touching both.

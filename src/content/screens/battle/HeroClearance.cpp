@@ -16,8 +16,11 @@ std::optional<Rect> HeroClearance::area() const {
                                      : _bar              ? HeroBarOnScreen()
                                                          : HeroFigureOnScreen();
     if (!hero) return hero;
-    const float margin = kMargin * Canvas::scale();
-    return Rect::Between(hero->min() - margin, hero->max() + margin);
+    return hero->Grown(margin());
+}
+
+float HeroClearance::margin() const {
+    return kMargin * Canvas::scale();
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@ public:
     explicit HeroClearance(bool bar) : KeepClear(ClearKind::Subject, false, !bar), _bar(bar) {}
     // Where he or his bar is drawn, and a margin around.
     std::optional<Rect> area() const override;
+    float margin() const override;
 
 private:
     bool _bar;
