@@ -19,6 +19,10 @@ constexpr float kTouchingGap = 0.2f;
 constexpr std::size_t kMostStrays = 8;
 // Where only the gap is in the way, the room lies near: that search gives up sooner.
 constexpr int kTouchingTries = 16;
+// Where one finds no room among the others, how many of its places among what lay there before them are tried, nearest
+// first, and how many others at most may be moved out of one of them.
+constexpr std::size_t kMostCandidates = 8;
+constexpr std::size_t kMostInTheWay = 3;
 
 // The middle half of it each way.
 Rect Middle(const Rect& rect) {
@@ -92,6 +96,8 @@ struct Bounds {
     // How far on its own side of the line midway to another anchor a button is slid back, so that a glance does not
     // take it for the other's.
     float margin = 0;
+    // Where not none, every free place found goes here, up to a few, rather than the first being taken.
+    std::vector<Vec2>* candidates = nullptr;
     // Of the margin that an entry keeps about what it stands for, the share kept.
     float keptOfMargins = 1;
 
@@ -170,6 +176,15 @@ struct Bounds {
         const Rect at = request.wanted.Moved(shift);
         return field.Holds(at) && AtHome(shift) && !Meets(at);
     }
+
+    // Whether a free place is only noted, and the search goes on.
+    bool Noted(Vec2 shift) const {
+        if (!candidates) return false;
+        const auto same = [&](Vec2 other) { return SqrLength(other - shift) < Square(kSame); };
+        if (!Full() && std::ranges::none_of(*candidates, same)) candidates->push_back(shift);
+        return true;
+    }
+    bool Full() const { return candidates && candidates->size() >= kMostCandidates; }
 };
 
 // What a floater may meet. Every place that it may be tried at keeps each button within reach, so an entry that it
@@ -183,6 +198,7 @@ struct Surroundings {
     // The full gap, even for a search that keeps less of it from what lies about it; only the very last search slides
     // a button back by less.
     float margin = 0;
+    std::vector<Vec2>* candidates = nullptr;
 
     // With `home` how far from its anchor any button may come, however near it is wanted.
     void Gather(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, float home) {
@@ -226,6 +242,7 @@ struct Surroundings {
                std::span<const Vec2> nearer, bool wholly = true, bool middles = true) const {
         Bounds bounds{request, rules, list.field(), entries, anchors, nearer, reaches, farthestShift, wholly, middles};
         bounds.margin = margin;
+        bounds.candidates = candidates;
         return bounds;
     }
 };
@@ -243,14 +260,17 @@ public:
     std::optional<Vec2> Run() {
         const Rect& wanted = _bounds.request.wanted;
         Consider(wanted.ShiftInto(_bounds.field));
-        for (int tries = 0; tries < _bounds.tries && !_open.empty(); ++tries) {
+        for (int tries = 0; tries < _bounds.tries && !_open.empty() && !_bounds.Full(); ++tries) {
             const auto nearest = std::ranges::min_element(_open, {}, [](Vec2 shift) { return SqrLength(shift); });
             const Vec2 shift = *nearest;
             _open.erase(nearest);
             const Rect at = wanted.Moved(shift);
             const std::optional<Steps> steps = _bounds.Meets(at);
             if (!steps) {
-                if (_bounds.AtHome(shift)) return shift;
+                if (_bounds.AtHome(shift)) {
+                    if (_bounds.Noted(shift)) continue;
+                    return shift;
+                }
                 if (_strays.size() < kMostStrays) _strays.push_back(shift);
                 continue;
             }
@@ -268,7 +288,8 @@ public:
                 step(axis, steps->on[axis], steps->nearestOn[axis]);
             }
         }
-        return SlidBack();
+        const std::optional<Vec2> slid = SlidBack();
+        return slid && _bounds.Noted(*slid) ? std::nullopt : slid;
     }
 
 private:
@@ -314,18 +335,21 @@ FloaterPlace::Outcome Reach(const FloaterRequest& request, const ClearList& list
 
 // Most floaters stay where they are wanted, or only step in from the edge, or stay where they were, with no search.
 std::optional<Vec2> FindPlace(const Bounds& bounds) {
-    if (const Vec2 into = bounds.request.wanted.ShiftInto(bounds.field); bounds.Free(into)) return into;
-    if (bounds.Free(bounds.request.shift)) return bounds.request.shift;
+    const Vec2 into = bounds.request.wanted.ShiftInto(bounds.field);
+    if (bounds.Free(into) && !bounds.Noted(into)) return into;
+    if (bounds.Free(bounds.request.shift) && !bounds.Noted(bounds.request.shift)) return bounds.request.shift;
     return Search(bounds).Run();
 }
 
 // Kept from one floater to the next, to spare allocations; the interface is laid out on the main thread alone.
 Surroundings surroundings;
 
-// Where it may show, among what lies about it: the stricter ways first.
-std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list,
-                            float home) {
+// Where it may show, among what lies about it: the stricter ways first. With `candidates`, none: the first few free
+// places that each way finds go there instead, the stricter ways' first.
+std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, float home,
+                            std::vector<Vec2>* candidates = nullptr) {
     surroundings.Gather(request, rules, list, home);
+    surroundings.candidates = candidates;
     // The lenient ways differ from the strict one only where one that yields lies within reach.
     const bool lenient = surroundings.yielding;
     const std::span<const Vec2> all = request.buttons;
@@ -350,6 +374,12 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
         if (!shift) {
             bounds.pastTheNearest = true;
             bounds.tries = kMostTries;
+            shift = FindPlace(bounds);
+        }
+        // At last flush against it, still whole.
+        if (!shift) {
+            touching.gap = 0;
+            bounds.keptOfMargins = 0;
             shift = FindPlace(bounds);
         }
     }
@@ -381,19 +411,62 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
 }
 
 // Kept from one placing to the next, to spare allocations; the interface is laid out on the main thread alone.
-std::vector<std::size_t> order, first;
+std::vector<std::size_t> order, first, inTheWay;
 std::vector<FloaterPlace> retried;
 std::vector<bool> hopeless;
-ClearList tried;
+std::vector<Vec2> candidates;
+ClearList tried, bare;
 
 // Each round tries first those that found no room in the round before, then those that found none in an earlier one,
 // then the rest: one put first may in its turn take the room of another, which then goes first in the next round.
 constexpr int kMostRounds = 4;
 
+// Of the places where the one still without room could stand among what lay there before any floater, the nearest
+// whose few floaters in the way, with all else kept, each find room elsewhere; an earlier one then moves for a later.
+// Whether there was one.
+bool MakeWay(std::size_t missing, std::span<const FloaterRequest> floaters, const FloaterRules& rules, float home,
+             ClearKind kind, std::size_t before, ClearList& list, std::span<FloaterPlace> places) {
+    bare = list;
+    bare.Truncate(before);
+    candidates.clear();
+    PlaceOf(floaters[missing], rules, bare, home, &candidates);
+    const auto rectOf = [&](std::size_t i) { return floaters[i].wanted.Moved(places[i].shift); };
+    const auto add = [&](std::size_t i, const Rect& rect) {
+        tried.Add({.rect = rect, .kind = kind, .owner = floaters[i].owner});
+    };
+    for (const Vec2& candidate : candidates) {
+        const Rect at = floaters[missing].wanted.Moved(candidate);
+        const Rect near = at.Grown(rules.gap);
+        inTheWay.clear();
+        tried = bare;
+        for (std::size_t i = 0; i < floaters.size(); ++i) {
+            if (i == missing || !places[i].shown()) continue;
+            if (rectOf(i).Overlaps(near))
+                inTheWay.push_back(i);
+            else
+                add(i, rectOf(i));
+        }
+        if (inTheWay.size() > kMostInTheWay) continue;
+        add(missing, at);
+        retried.assign(places.begin(), places.end());
+        const bool room = std::ranges::all_of(inTheWay, [&](std::size_t i) {
+            const std::optional<Vec2> shift = PlaceOf(floaters[i], rules, tried, home);
+            if (shift) add(i, floaters[i].wanted.Moved(retried[i].shift = *shift));
+            return shift.has_value();
+        });
+        if (!room) continue;
+        retried[missing] = {.shift = candidate};
+        std::ranges::copy(retried, places.begin());
+        std::swap(list, tried);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // Where some find no room, those are tried first, before the ones that took their room, for a few rounds, and whichever
-// way hides fewest buttons is kept.
+// way hides fewest buttons is kept. For each still without room, the others in the way of its place may then move.
 void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
                    std::span<FloaterPlace> places) {
     order.resize(floaters.size());
@@ -424,7 +497,7 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
                 std::ranges::find(first, i) == first.end())
                 first.push_back(i);
         }
-        if (first.size() == known) return;
+        if (first.size() == known) break;
         std::ranges::rotate(first, first.begin() + static_cast<std::ptrdiff_t>(known));
         order.assign(first.begin(), first.end());
         for (std::size_t i = 0; i < floaters.size(); ++i) {
@@ -437,6 +510,11 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
         fewest = hidden;
         std::ranges::copy(retried, places.begin());
         std::swap(list, tried);
+    }
+    for (std::size_t i = 0; i < floaters.size() && fewest > 0; ++i) {
+        if (places[i].outcome == FloaterPlace::Outcome::NoRoom && !hopeless[i] &&
+            MakeWay(i, floaters, rules, home, kind, before, list, places))
+            fewest -= static_cast<int>(std::max<std::size_t>(floaters[i].buttons.size(), 1));
     }
 }
 

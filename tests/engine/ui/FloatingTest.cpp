@@ -116,8 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{-54, -34}}}},
         PlaceCase{"NoRoom",
                   {FloaterAt(200, 150)},
-                  {Panel({0, 0, 400, 140}), Panel({0, 160, 400, 140})},
+                  {Panel({0, 0, 400, 141}), Panel({0, 159, 400, 141})},
                   {{{}, Outcome::NoRoom}}},
+        // Where a slot is just as wide as it, it shows flush against both sides.
+        PlaceCase{"FlushWhereNothingElseLeavesRoom",
+                  {FloaterAt(200, 150)},
+                  {Panel({0, 0, 400, 140}), Panel({0, 160, 400, 140})},
+                  {{}}},
         // Beside a round control, in the corner of its square that the rounding leaves clear.
         PlaceCase{"InTheCornerOfARoundOne", {FloaterAt(100, 110)}, {Round({0, 0, 100, 100})}, {{}}},
         // Nor does a round cover hide what lies in the corner of its square.
@@ -219,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         // back and leaves the second none; only with the second first too does the first step aside for both.
         PlaceCase{"ThoseThatFindNoRoomGoFirstForAFewRounds",
                   {FloaterAt(100, 150), FloaterAt(130, 150), FloaterAt(180, 150)},
-                  {Panel({0, 0, 400, 135}), Panel({0, 165, 400, 135}), Panel({205, 135, 195, 30})},
+                  {Panel({0, 0, 400, 135}), Panel({0, 165, 400, 135}), Panel({204, 135, 196, 30})},
                   {{{-14, 0}}, {}, {}},
                   {},
                   30},
@@ -270,6 +275,40 @@ TEST(PlaceFloatersSearchTest, StepsClearOfAnEdgeHoweverItRounds) {
     EXPECT_EQ(places[0].outcome, Outcome::Shown);
     EXPECT_NEAR(places[0].shift.x, 0, kNear);
     EXPECT_NEAR(places[0].shift.y, 438.04443f - 7.111111f - 108.8f - 343.9989f, kNear);
+}
+
+// Three offers in a row along the bottom of a wide screen, the barracks' beside the stock. However they are ordered,
+// the first to go takes the place nearest it, and leaves one of the others none; only with the barracks a little below
+// its nearest place may the offer beside it stand too, and that one must move for it, though it came first.
+TEST(PlaceFloatersSearchTest, OneInTheWayMovesWhereThatLeavesRoomForBoth) {
+    const std::vector<Vec2> anchors{{625.873f, 1054.98f}, {273.9f, 957.602f},   {954.125f, 957.602f},
+                                    {316.332f, 1133.28f}, {954.488f, 1133.28f}, {309.445f, 723.751f},
+                                    {861.613f, 723.751f}, {568.332f, 582.563f}, {671.805f, 1277.19f}};
+    const std::vector<Vec2> buttons{{707.873f, 1094.98f}, {543.873f, 1094.98f}, {355.9f, 997.602f},
+                                    {191.9f, 997.602f},   {1036.12f, 997.602f}, {872.125f, 997.602f}};
+    const std::vector<FloaterRequest> offers{
+        {.wanted = {465.873f, 989.076f, 320, 151.9f},
+         .anchor = anchors[0],
+         .shift = {0, -60.5564f},
+         .buttons = std::span(buttons).subspan(0, 2)},
+        {.wanted = {113.9f, 918.602f, 320, 153}, .anchor = anchors[1], .buttons = std::span(buttons).subspan(2, 2)},
+        {.wanted = {794.125f, 882.602f, 320, 189},
+         .anchor = anchors[2],
+         .shift = {91.0991f, 0},
+         .buttons = std::span(buttons).subspan(4, 2)}};
+    ClearList list;
+    list.Reset({0, 0, 1920, 1080});
+    for (const float y : {968.0f, 880.0f, 792.0f, 704.0f}) list.Add({.rect = {28, y, 204, 72}, .radius = 36});
+    list.Add({.rect = {28, 616, 240, 72}, .radius = 36});
+    std::vector<FloaterPlace> places(offers.size());
+    PlaceFloaters(offers, {.gap = 10, .reach = 192, .anchors = anchors}, ClearKind::Floater, list, places);
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        EXPECT_EQ(places[i].outcome, Outcome::Shown) << "offer " << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(offers[i].wanted.Moved(places[i].shift).Overlaps(offers[j].wanted.Moved(places[j].shift)))
+                << "offers " << j << " and " << i;
+        }
+    }
 }
 
 // The screen is 540 by 960, so a canvas unit is half a pixel, and the layout's gap of 10 units is 5 pixels.
