@@ -388,6 +388,11 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
     return shift;
 }
 
+// What hiding it hides: one without buttons counts as one.
+int ButtonsOf(const FloaterRequest& request) {
+    return static_cast<int>(std::max<std::size_t>(request.buttons.size(), 1));
+}
+
 // Each in the given order, as many as are shown joining the list; how many buttons are hidden for want of room.
 int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::size_t> order,
                  const FloaterRules& rules, float home, ClearKind kind, ClearList& list,
@@ -401,7 +406,7 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
         const std::optional<Vec2> shift = PlaceOf(request, rules, list, home);
         if (!shift) {
             place.outcome = FloaterPlace::Outcome::NoRoom;
-            hidden += static_cast<int>(std::max<std::size_t>(request.buttons.size(), 1));
+            hidden += ButtonsOf(request);
             continue;
         }
         place.shift = *shift;
@@ -514,7 +519,7 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
     for (std::size_t i = 0; i < floaters.size() && fewest > 0; ++i) {
         if (places[i].outcome == FloaterPlace::Outcome::NoRoom && !hopeless[i] &&
             MakeWay(i, floaters, rules, home, kind, before, list, places))
-            fewest -= static_cast<int>(std::max<std::size_t>(floaters[i].buttons.size(), 1));
+            fewest -= ButtonsOf(floaters[i]);
     }
 }
 
