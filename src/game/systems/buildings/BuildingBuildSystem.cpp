@@ -87,8 +87,7 @@ BuildingBuildSystem::BuildingBuildSystem(GameContext& context, LevelData& levelD
       _upgradingBuildingGroup(context.GetGroup(Standing(GameMatcher::Upgrading))),
       _notConstructedBuildingGroup(context.GetGroup(kBuildings.NoneOf(GameMatcher::Constructed))),
       _notUpgradedBuildingGroup(context.GetGroup(Standing(GameMatcher::Building).NoneOf(GameMatcher::Upgraded))),
-      _upgradedBuildingGroup(context.GetGroup(Standing(GameMatcher::Upgraded))),
-      _upgradedCastleGroup(context.GetGroup(Standing(GameMatcher::Castle).AllOf(GameMatcher::Upgraded))) {}
+      _upgradedBuildingGroup(context.GetGroup(Standing(GameMatcher::Upgraded))) {}
 
 void BuildingBuildSystem::Execute() {
     for (GameEntity building : _notInitedBuildingGroup) SetUp(building);
@@ -150,21 +149,17 @@ Resources BuildingBuildSystem::GetShownCost(GameEntity building) {
 }
 
 void BuildingBuildSystem::RefreshButtons() {
-    for (GameEntity building : _notConstructedBuildingGroup) Offer(building);
-    for (GameEntity building : _notUpgradedBuildingGroup) Offer(building);
-    for (GameEntity building : _upgradedBuildingGroup) Offer(building);
+    for (GameEntity building : _notConstructedBuildingGroup) ShowPrice(building, _levelData.resources);
+    for (GameEntity building : _notUpgradedBuildingGroup) ShowPrice(building, _levelData.resources);
+    for (GameEntity building : _upgradedBuildingGroup) ShowPrice(building, _levelData.resources);
 }
 
-void BuildingBuildSystem::Offer(GameEntity building) {
-    ControllerOf(building).SetButtonsInteractable(IsAllowed(building) &&
-                                                  _levelData.IsResourcesEnough(GetShownCost(building)));
-    ShowPrice(building, _levelData.resources);
-}
-
-// The upgrade of any building but the castle waits for the castle's.
-bool BuildingBuildSystem::IsAllowed(GameEntity building) const {
+bool BuildingBuildSystem::IsAllowed(GameEntity building) {
     if (!building.isConstructed() || IsDamaged(building)) return true;
-    return !building.isUpgraded() && (building.isCastle() || !_upgradedCastleGroup.empty());
+    if (building.isUpgraded()) return false;
+    return building.isCastle() || !Contexts::sharedInstance()
+                                       .game.GetGroup(Standing(GameMatcher::Castle).AllOf(GameMatcher::Upgraded))
+                                       .empty();
 }
 
 void BuildingBuildSystem::OnBuild(GameEntity entity) {

@@ -18,6 +18,8 @@ public:
     static Resources GetRepairCost(GameEntity building);
     // What the buttons of a building that has been set up show: its build, upgrade or repair cost.
     static Resources GetShownCost(GameEntity building);
+    // Whether what they offer may be had at all: the upgrade of any building but the castle waits for the castle's.
+    static bool IsAllowed(GameEntity building);
 
 private:
     void SetUp(GameEntity building);
@@ -25,9 +27,6 @@ private:
     void AdvanceConstruction(GameEntity building);
     void AdvanceUpgrade(GameEntity building);
     void RefreshButtons();
-    // Sets what can be pressed and the price that shows, with what the stock cannot cover tinted.
-    void Offer(GameEntity building);
-    bool IsAllowed(GameEntity building) const;
 
     void OnBuild(GameEntity building);
     void OnUpgrade(GameEntity building);
@@ -45,7 +44,6 @@ private:
     GameGroup _notConstructedBuildingGroup;
     GameGroup _notUpgradedBuildingGroup;
     GameGroup _upgradedBuildingGroup;
-    GameGroup _upgradedCastleGroup;
 };
 
 }  // namespace Game

@@ -11,7 +11,12 @@ namespace Game {
 
 void ShowPrice(GameEntity building, const Resources& stock, std::optional<int> productionButton) {
     BuildingController& controller = ControllerOf(building);
-    if (!productionButton) return controller.SetCost(BuildingBuildSystem::GetShownCost(building), stock);
+    if (!productionButton) {
+        const Resources cost = BuildingBuildSystem::GetShownCost(building);
+        // What the stock of now cannot cover cannot be pressed, lest a tap seem to buy what it does not.
+        controller.SetButtonsInteractable(BuildingBuildSystem::IsAllowed(building) && stock.Covers(cost));
+        return controller.SetCost(cost, stock);
+    }
     controller.SetProductionButtonsCost(*productionButton, ProductionOf(building, *productionButton).productionCost,
                                         stock);
 }

@@ -13,7 +13,8 @@ namespace Game {
 
 struct UnitSettings;
 
-// The build, upgrade and repair buttons share one price, written when no production button is named.
+// The build, upgrade and repair buttons share one price, written when no production button is named, and can be
+// pressed only while the stock covers it.
 void ShowPrice(GameEntity building, const Resources& stock, std::optional<int> productionButton = std::nullopt);
 // Every price that the set-up buildings show at their levels.
 void ShowPrices(const GameGroup& buildings, const Resources& stock);

@@ -173,6 +173,26 @@ TEST_F(BuildingBuildSystemTest, AButtonShowsItsPriceFromTheFrameInWhichItComesUp
     }
 }
 
+// A repair that the stock covered in the systems' turn costs more once a lesson has scratched the building after it:
+// the button shows the dearer price and cannot be pressed, so that a tap does not seem to buy a repair that it cannot.
+TEST_F(BuildingBuildSystemTest, AButtonWhosePriceRisesPastTheStockAfterTheSystemsCannotBePressed) {
+    tower.buildCost = {.gold = 12, .wood = 16};
+    tower.structure = {40, 80};
+    Start();
+    const GameEntity built = Build(Tower);
+    const BuildingController& buttons = ControllerOf(built);
+    Strike(built, 2);
+    stock() = {.gold = 1, .wood = 1};
+    game->Step();
+    ASSERT_EQ(ShownPrice(buttons.repairButton()->object()), (std::vector<std::string>{"1", "1"}));
+    ASSERT_TRUE(buttons.repairButton()->interactable());
+
+    Routines::current().Start(buttons, ScratchInTheNextFrame(built));
+    game->Step();
+    EXPECT_EQ(ShownPrice(buttons.repairButton()->object()), (std::vector<std::string>{"1", "2 short"}));
+    EXPECT_FALSE(buttons.repairButton()->interactable());
+}
+
 TEST_F(BuildingBuildSystemTest, ABuildingMayStartInTheMiddleOfItsUpgrade) {
     std::ranges::find(level.plots, Farm, &Plot::type)->startLevel = BuildingLevel::Upgrading;
     Start();
