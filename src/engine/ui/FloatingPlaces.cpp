@@ -258,14 +258,28 @@ public:
     }
 
     std::optional<Vec2> Run() {
+        Consider(_bounds.request.wanted.ShiftInto(_bounds.field));
+        if (const std::optional<Vec2> found = Explore()) return found;
+        const std::optional<Vec2> slid = SlidBack();
+        if (slid && !_bounds.Noted(*slid)) return slid;
+        // In the last searches, slid back where it meets something, it may step on past that: down beside a rounding,
+        // say, and so further toward its own side. That branches far more, so it comes last.
+        if (!_bounds.pastTheNearest || !SlidesBack()) return std::nullopt;
+        _open.clear();
+        for (const Vec2& stray : _strays) _bounds.HomeMends(stray, [&](Vec2 mend) { Consider(mend); });
+        _strays.clear();
+        return Explore();
+    }
+
+private:
+    // The nearest free place stepped to, past one blocker at a time; none where the tries run out first.
+    std::optional<Vec2> Explore() {
         const Rect& wanted = _bounds.request.wanted;
-        Consider(wanted.ShiftInto(_bounds.field));
         for (int tries = 0; tries < _bounds.tries && !_open.empty() && !_bounds.Full(); ++tries) {
             const auto nearest = std::ranges::min_element(_open, {}, [](Vec2 shift) { return SqrLength(shift); });
             const Vec2 shift = *nearest;
             _open.erase(nearest);
-            const Rect at = wanted.Moved(shift);
-            const std::optional<Steps> steps = _bounds.Meets(at);
+            const std::optional<Steps> steps = _bounds.Meets(wanted.Moved(shift));
             if (!steps) {
                 if (_bounds.AtHome(shift)) {
                     if (_bounds.Noted(shift)) continue;
@@ -288,17 +302,17 @@ public:
                 step(axis, steps->on[axis], steps->nearestOn[axis]);
             }
         }
-        const std::optional<Vec2> slid = SlidBack();
-        return slid && _bounds.Noted(*slid) ? std::nullopt : slid;
+        return std::nullopt;
     }
 
-private:
+    // One that keeps only the buttons pointed at nearer home takes no slid place, which might carry the others further
+    // astray than any place that the search steps to.
+    bool SlidesBack() const { return _bounds.nearer.size() == _bounds.request.buttons.size(); }
+
     // Of those that were clear but would read as another's, the nearest one slid along an axis back to its own side
     // that is free there.
     std::optional<Vec2> SlidBack() const {
-        // One that keeps only the buttons pointed at nearer home takes no slid place, which might carry the others
-        // further astray than any place that the search steps to.
-        if (_bounds.nearer.size() < _bounds.request.buttons.size()) return std::nullopt;
+        if (!SlidesBack()) return std::nullopt;
         std::optional<Vec2> nearest;
         for (const Vec2& stray : _strays) {
             _bounds.HomeMends(stray, [&](Vec2 mend) {

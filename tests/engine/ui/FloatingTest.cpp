@@ -311,6 +311,34 @@ TEST(PlaceFloatersSearchTest, OneInTheWayMovesWhereThatLeavesRoomForBoth) {
     }
 }
 
+// An archery's two production buttons, wanted over the stock and the pause in the corner of a narrow screen. Stepped
+// down off the stock and aside off the pause, they would stand nearer the castle; slid back toward the archery they
+// meet the pause's rounding again. Only stepping down past the rounding from there, flush beside it, are they whole and
+// the archery's.
+TEST(PlaceFloatersSearchTest, SlidBackOntoARoundingItStepsOnPastIt) {
+    const std::vector<Vec2> buttons{{469.553f, 909.468f}, {387.553f, 909.468f}};
+    const std::vector<Vec2> anchors{
+        {428.553f, 889.468f}, {264.194f, 873.325f}, {326.117f, 713.195f}, {456.555f, 822.225f}, {460.021f, 726.972f}};
+    const FloaterRequest archery{.wanted = {348.553f, 851.968f, 160, 94.5f}, .anchor = anchors[0], .buttons = buttons};
+    ClearList list;
+    list.Reset({0, 0, 540, 960});
+    const std::vector<Entry> display{{.rect = {232, 904, 102, 36}, .radius = 18},
+                                     {.rect = {341, 904, 102, 36}, .radius = 18},
+                                     {.rect = {467, 889, 58, 58}, .radius = 17.4f, .kind = ClearKind::Control}};
+    for (const Entry& entry : display) list.Add(entry);
+    std::vector<FloaterPlace> places(1);
+    PlaceFloaters(std::span(&archery, 1), {.gap = 5, .reach = 96, .anchors = anchors}, ClearKind::Floater, list,
+                  places);
+    ASSERT_EQ(places[0].outcome, Outcome::Shown);
+    const Rect at = archery.wanted.Moved(places[0].shift);
+    for (const Entry& entry : display) EXPECT_FALSE(entry.rect.RoundedOverlaps(at, entry.radius));
+    for (const Vec2& button : buttons) {
+        const float own = glm::distance(button + places[0].shift, anchors[0]);
+        for (const Vec2& other : std::span(anchors).subspan(1))
+            EXPECT_LT(own, glm::distance(button + places[0].shift, other));
+    }
+}
+
 // The screen is 540 by 960, so a canvas unit is half a pixel, and the layout's gap of 10 units is 5 pixels.
 constexpr float kLaidOutGap = 5;
 
