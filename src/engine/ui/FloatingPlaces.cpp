@@ -19,6 +19,8 @@ constexpr float kTouchingGap = 0.2f;
 constexpr std::size_t kMostStrays = 8;
 // Where only the gap is in the way, the room lies near: that search gives up sooner.
 constexpr int kTouchingTries = 16;
+// And so does the search on from the places slid back toward home.
+constexpr int kSlidTries = 16;
 // Where one finds no room among the others, how many of its places among what lay there before them are tried, nearest
 // first, and how many others at most may be moved out of one of them.
 constexpr std::size_t kMostCandidates = 8;
@@ -259,23 +261,23 @@ public:
 
     std::optional<Vec2> Run() {
         Consider(_bounds.request.wanted.ShiftInto(_bounds.field));
-        if (const std::optional<Vec2> found = Explore()) return found;
+        if (const std::optional<Vec2> found = Explore(_bounds.tries)) return found;
         const std::optional<Vec2> slid = SlidBack();
         if (slid && !_bounds.Noted(*slid)) return slid;
         // In the last searches, slid back where it meets something, it may step on past that: down beside a rounding,
-        // say, and so further toward its own side. That branches far more, so it comes last.
+        // say, and so further toward its own side. What it meets there lies near, so it gives up sooner.
         if (!_bounds.pastTheNearest || !SlidesBack()) return std::nullopt;
         _open.clear();
         for (const Vec2& stray : _strays) _bounds.HomeMends(stray, [&](Vec2 mend) { Consider(mend); });
         _strays.clear();
-        return Explore();
+        return Explore(kSlidTries);
     }
 
 private:
     // The nearest free place stepped to, past one blocker at a time; none where the tries run out first.
-    std::optional<Vec2> Explore() {
+    std::optional<Vec2> Explore(int most) {
         const Rect& wanted = _bounds.request.wanted;
-        for (int tries = 0; tries < _bounds.tries && !_open.empty() && !_bounds.Full(); ++tries) {
+        for (int tries = 0; tries < most && !_open.empty() && !_bounds.Full(); ++tries) {
             const auto nearest = std::ranges::min_element(_open, {}, [](Vec2 shift) { return SqrLength(shift); });
             const Vec2 shift = *nearest;
             _open.erase(nearest);
