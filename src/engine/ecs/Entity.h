@@ -47,6 +47,8 @@ public:
     EntityType As() const {
         return *this ? EntityType(*_slot) : EntityType();
     }
+    // Whether a group of `matcher` holds it: none that is gone matches.
+    bool Matches(const Matcher& matcher) const { return *this && matcher.Matches(_slot->kinds); }
 
 protected:
     bool Has(int kind) const { return *this && (_slot->kinds & KindBit(kind)) != 0; }  // NOLINT(*NullDereference)

@@ -197,8 +197,8 @@ struct Surroundings {
     std::vector<float> reaches;
     float farthestShift = 0;
     bool yielding = false;
-    // The full gap, even for a search that keeps less of it from what lies about it; only the very last search slides
-    // a button back by less.
+    // The full gap, even for a search that keeps less of it from what lies about it; only the last searches slide a
+    // button back by less.
     float margin = 0;
     std::vector<Vec2>* candidates = nullptr;
 

@@ -157,9 +157,8 @@ void BuildingBuildSystem::RefreshButtons() {
 bool BuildingBuildSystem::IsAllowed(GameEntity building) {
     if (!building.isConstructed() || IsDamaged(building)) return true;
     if (building.isUpgraded()) return false;
-    return building.isCastle() || !Contexts::sharedInstance()
-                                       .game.GetGroup(Standing(GameMatcher::Castle).AllOf(GameMatcher::Upgraded))
-                                       .empty();
+    const GameEntity castle = Contexts::sharedInstance().game.castleEntity();
+    return building.isCastle() || castle.Matches(Standing(GameMatcher::Castle).AllOf(GameMatcher::Upgraded));
 }
 
 void BuildingBuildSystem::OnBuild(GameEntity entity) {
