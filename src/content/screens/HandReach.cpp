@@ -160,10 +160,12 @@ HandReach::HandReach(HandReachFields fields) : Arranger(ClearKind::Pointer), Han
     if (_outline.empty()) _outline.push_back(Rect{0, 0, 1, 1});
 }
 
-// A building's lesson is the group of the button that it teaches, none while it teaches none; else the target itself.
+// A building's lesson is the group of the button that it teaches, none while it teaches none or the hand shows only
+// where to walk; else the target itself.
 const SceneObject* HandReach::Within() const {
     const Handle<BuildingController> building = _hand->targetBuilding();
     if (!building) return _hand->target().get();
+    if (_hand->lesson() == HandLesson::Place) return nullptr;
     const Button* button = LessonButton(*building);
     return button ? button->object().parent().get() : nullptr;
 }

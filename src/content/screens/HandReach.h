@@ -2,9 +2,9 @@
 // screen toward it; its picture, which points along the hand, rests on the side of the lesson that faces the middle,
 // its fingertip touching the lesson's edge at the near end of the bob, so that it never lies over the button or the
 // price that it teaches. The lesson is what the player should press: the build or repair button that the target
-// building shows, or its upgrade once that can be pressed, with its price, or the widget pointed at; else the target's
-// own point. A hand on the border,
-// for a target beyond the screen, has its fingertip on the border.
+// building shows, or its upgrade once that can be pressed, with its price, or the widget pointed at; else, and where
+// the hand shows only where to walk, the target's own point. A hand on the border, for a target beyond the screen, has
+// its fingertip on the border.
 #pragma once
 
 #include <optional>

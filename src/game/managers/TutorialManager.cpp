@@ -160,8 +160,8 @@ void TutorialManager::Say(const std::string& text) const {
     _tutorialPopUpController->object().SetActive(true);
 }
 
-void TutorialManager::PointAt(SceneObject& target, std::size_t hand) const {
-    _tutorialHandControllers[hand]->SetTarget(target);
+void TutorialManager::PointAt(SceneObject& target, std::size_t hand, HandLesson lesson) const {
+    _tutorialHandControllers[hand]->SetTarget(target, lesson);
     ShowHand(true, hand);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/controllers/tutorial/TutorialHandController.h"
 #include "game/data/Enums.h"
 #include "game/settings/TutorialSettings.h"
 #include "game/world/Contexts.h"
@@ -20,7 +21,6 @@ class Image;
 namespace Game {
 
 class BuildingController;
-class TutorialHandController;
 class TutorialJoystickController;
 class TutorialPopUpController;
 
@@ -86,7 +86,7 @@ private:
     Routine HighlightUntil(Handle<SceneObject> target, std::function<bool()> done);
 
     void Say(const std::string& text) const;
-    void PointAt(SceneObject& target, std::size_t hand = 0) const;
+    void PointAt(SceneObject& target, std::size_t hand = 0, HandLesson lesson = HandLesson::Offer) const;
     void ShowHand(bool shown, std::size_t hand = 0) const;
     void HideMessage() const;
     void HideAll() const;

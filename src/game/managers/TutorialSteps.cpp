@@ -99,7 +99,8 @@ Routine TutorialManager::HealTutorialStrategy() {
     const int fullHealth = FullHealth(hero);
     const int wounded = std::min(hero.unit().health, fullHealth - kHealLessonWound);
     hero.unit().health = wounded;
-    PointAt(_castle->object());
+    // He is to walk to the castle, not to press what it offers.
+    PointAt(_castle->object(), 0, HandLesson::Place);
     Say(_healText);
     co_await Until([=] { return hero.unit().health != wounded; });
 

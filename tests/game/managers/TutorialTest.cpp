@@ -120,6 +120,27 @@ TEST_F(TutorialTest, AMouseButtonCompletesTheFirstStepAndLaterPlotsWaitForTheirL
     EXPECT_THAT(offered, testing::UnorderedElementsAre(BuildingType::Farm, BuildingType::LumberMill));
 }
 
+// The heal step shows where to walk: its hand points at the castle itself, not at the upgrade that a full stock lets
+// the castle offer then, which a newcomer would press.
+TEST_F(TutorialTest, TheHealStepPointsAtTheCastleAndNotAtWhatItOffers) {
+    Screen::current().Resize(600, 1024);
+    game->StartLevel(0);
+    PlayUntil([] { return RunningStep() == Step::Heal && IsShown("TutorialHand0"); });
+    LevelManager::instance->levelData().resources += {.gold = 999, .food = 999, .wood = 999, .stone = 999};
+    game->Step(3);
+    ASSERT_TRUE(IsShown("TutorialHand0"));
+    const BuildingController& castle = ControllerOf(world().castleEntity());
+    const Handle<Button> upgrade = castle.upgradeButton();
+    ASSERT_TRUE(upgrade->object().activeInScene() && upgrade->interactable());
+
+    const Vec2 tip(WidgetNamed("TutorialHand0").Find("Bob")->Find("hand")->position());
+    const Vec2 point(Camera::main()->WorldToScreenPoint(castle.object().position()));
+    const Rect offer = upgrade->object().parent()->Get<UiRect>()->screenRect();
+    const float fromOffer = glm::length(glm::max(glm::max(offer.min() - tip, tip - offer.max()), Vec2(0)));
+    // The fingertip touches the castle's point, from beside the upgrade, and not the upgrade from its far side.
+    EXPECT_LT(glm::distance(tip, point), fromOffer);
+}
+
 TEST_F(TutorialTest, TheHandFollowsAResizeAndPointsAtWhatIsBehindTheCamera) {
     game->StartLevel(0);
     game->Tap({270, 100});

@@ -17,8 +17,9 @@ Vec2 ScreenPointOf(const SceneObject& target, bool widget) {
 }  // namespace
 
 // Points at once, or the hand would be drawn for a frame where it last was.
-void TutorialHandController::SetTarget(Handle<SceneObject> target) {
+void TutorialHandController::SetTarget(Handle<SceneObject> target, HandLesson lesson) {
     _target = target;
+    _lesson = lesson;
     _targetIsWidget = target && target->Get<UiRect>();
     _targetBuilding = target ? target->Get<BuildingController>() : nullptr;
     PointAtTarget();

@@ -10,6 +10,9 @@ namespace Game {
 
 class BuildingController;
 
+// What the hand teaches at a building: pressing the offer that the building shows, or only walking to it.
+enum class HandLesson { Offer, Place };
+
 struct TutorialHandControllerFields {
     Handle<UiRect> _handRoot{};  // the part that bobs
     float _amplitude = 0;
@@ -23,9 +26,10 @@ public:
     Handle<SceneObject> target() const { return _target; }
     // Its target's, when that is a building.
     Handle<BuildingController> targetBuilding() const { return _targetBuilding; }
+    HandLesson lesson() const { return _lesson; }
     // Whether its target was on the screen, so that it stands on it, when it last pointed.
     bool onTarget() const { return _onTarget; }
-    void SetTarget(Handle<SceneObject> target);
+    void SetTarget(Handle<SceneObject> target, HandLesson lesson = HandLesson::Offer);
 
 private:
     void OnWake() override;
@@ -40,6 +44,7 @@ private:
     // Looked up once for each target: what a target is made of does not change.
     bool _targetIsWidget = false;
     Handle<BuildingController> _targetBuilding;
+    HandLesson _lesson = HandLesson::Offer;
     Vec2 _startedPosition{};
     bool _onTarget = false;
 };
