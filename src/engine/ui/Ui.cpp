@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/PressRelay.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/TextField.h"
 
@@ -21,7 +22,13 @@ void CollectHits(SceneObject& object, Vec2 point, std::vector<Handle<SceneObject
     if (CanvasGroup::AlphaOf(object) == 0) return;
     if (const Handle<UiRect> rect = object.Get<UiRect>()) {
         if (rect->clipsChildren && !rect->Contains(point)) return;
-        if (rect->catchesPointers && rect->Contains(point)) hits.emplace_back(object);
+        if (rect->catchesPointers && rect->Contains(point)) {
+            // A relay is hit as the control that it stands for.
+            const Handle<PressRelay> relay = object.Get<PressRelay>();
+            const Handle<Control> control = relay ? relay->control() : nullptr;
+            if (!relay) hits.emplace_back(object);
+            if (control) hits.push_back(control->object());
+        }
     }
     for (SceneObject* child : object.children()) CollectHits(*child, point, hits);
 }

@@ -26,7 +26,8 @@ public:
     // Switched off by a scene that clicks its buttons through input actions, so that no tap counts twice.
     bool clicksButtons = true;
 
-    // The active objects under a screen point that catch pointers, front-most first.
+    // The active objects under a screen point that catch pointers, front-most first; in place of a relay, the control
+    // that it stands for.
     std::vector<Handle<SceneObject>> Raycast(Vec2 point) const;
     // From back to front, inactive ones included.
     const std::vector<Handle<Canvas>>& canvases() const { return _canvases; }

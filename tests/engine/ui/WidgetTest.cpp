@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/PressRelay.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Ui.h"
@@ -104,6 +105,24 @@ TEST_F(WidgetTest, OnlyTheFrontButtonClicksAndOnlyForAWholeTap) {
     Touch(Move, kMiddle);
     Touch(Up, kMiddle);
     EXPECT_EQ(clicks, "");
+}
+
+// A price hangs beneath whichever of two buttons shows; a tap on it is a tap on that button, with the button's own
+// look while it is held. While neither shows, it is not there for a finger, which reaches what lies beneath.
+TEST_F(WidgetTest, APressOnARelayGoesToTheFirstOfItsControlsThatShows) {
+    const Button& under = AddButton(canvas, kWholeParent, 'u');
+    Button& first = AddButton(canvas, At(Vec2(0, 200), Vec2(100)), '1');
+    Button& second = AddButton(canvas, At(Vec2(0, 200), Vec2(100)), '2');
+    AddRect(canvas, At(Vec2(0), Vec2(200))).object().Add<PressRelay>(std::vector<Handle<Control>>{first, second});
+    Tap(kMiddle);
+    first.object().SetActive(false);
+    Touch(Down, kMiddle);
+    EXPECT_TRUE(second.pressed());
+    Touch(Up, kMiddle);
+    second.object().SetActive(false);
+    Tap(kMiddle);
+    EXPECT_EQ(clicks, "12u");
+    EXPECT_FALSE(under.pressed());
 }
 
 TEST_F(WidgetTest, TheJoystickStartsUnderAFingerAndFollowsOnlyThatOne) {

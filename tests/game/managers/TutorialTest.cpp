@@ -6,6 +6,7 @@
 #include "engine/services/LocalServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "game/controllers/battle/BuildingController.h"
 #include "game/controllers/tutorial/TutorialHandController.h"
 #include "game/managers/LevelManager.h"
@@ -118,6 +119,17 @@ TEST_F(TutorialTest, AMouseButtonCompletesTheFirstStepAndLaterPlotsWaitForTheirL
         if (ControllerOf(building).buildButton()->activeAndEnabled()) offered.push_back(ControllerOf(building).type());
     }
     EXPECT_THAT(offered, testing::UnorderedElementsAre(BuildingType::Farm, BuildingType::LumberMill));
+}
+
+// A newcomer taps where the hand points, which may be the price beneath the button that it teaches: that builds too.
+TEST_F(TutorialTest, ATapOnThePriceThatTheHandPointsAtBuilds) {
+    game->StartLevel(0);
+    PlayUntil([] { return RunningStep() == Step::Build; });
+    game->Step(10);
+    const BuildingController& mill = *WidgetNamed("TutorialHand1").Get<TutorialHandController>()->targetBuilding();
+    ASSERT_EQ(mill.type(), BuildingType::LumberMill);
+    game->Tap(CenterOf(*mill.buildButton()->object().parent()->Find("Cost")));
+    EXPECT_EQ(mill.level(), BuildingLevel::Construction);
 }
 
 // The heal step shows where to walk: its hand points at the castle itself, not at the upgrade that a full stock lets

@@ -5,6 +5,7 @@
 #include "content/screens/battle/OfferFader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Floater.h"
+#include "engine/ui/PressRelay.h"
 #include "game/controllers/hud/ProductionButtonController.h"
 #include "game/settings/BuildingSettings.h"
 
@@ -93,6 +94,9 @@ void AddConstructionPanel(Floater& offers, bool sharesRoom, BuildingControllerFi
         offers.AddPart(button->uiRect());
     offers.AddPart(hammer.uiRect());
     offers.AddPart(*fields._costController->object().Get<UiRect>());
+    // A finger that the tutorial's hand leads to the price presses the button above it.
+    fields._costController->object().Add<PressRelay>(
+        std::vector<Handle<Control>>{fields._buildButton, fields._upgradeButton, fields._repairButton});
     panel.Add<OfferFader>(
         OfferFaderFields{._buttons = {fields._buildButton, fields._upgradeButton, fields._repairButton},
                          ._plotButton = fields._buildButton});
@@ -113,6 +117,7 @@ ProductionButtonController& AddProductionButton(Floater& offers, int index, cons
     infinity.object().Add<kit::Appearance>();
     object.Add<kit::Appearance>();
     CostController& cost = AddCost(object, kCostsInARow);
+    cost.object().Add<PressRelay>(std::vector<Handle<Control>>{button});
     for (UiRect* part : {&button.uiRect(), &infinity.uiRect(), cost.object().Get<UiRect>().get()})
         offers.AddPart(*part);
     object.Add<OfferFader>(OfferFaderFields{._buttons = {button}, ._progress = filler, ._mark = infinity});
