@@ -360,6 +360,35 @@ std::optional<Vec2> FindPlace(const Bounds& bounds) {
 // Kept from one floater to the next, to spare allocations; the interface is laid out on the main thread alone.
 Surroundings surroundings;
 
+// Nearer to what lies about it than the gap, by steps: it still shows whole.
+std::optional<Vec2> TouchingPlaceOf(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list,
+                                    bool wholly, bool middles) {
+    FloaterRules touching = rules;
+    touching.gap = rules.gap * kTouchingGap;
+    Bounds bounds = surroundings.For(request, touching, list, request.buttons, wholly, middles);
+    bounds.tries = kTouchingTries;
+    bounds.keptOfMargins = kTouchingGap;
+    std::optional<Vec2> shift = FindPlace(bounds);
+    // Slid back over the line midway to another anchor only by as little, it is nearer its own all the same.
+    if (!shift) {
+        bounds.margin = touching.gap;
+        shift = FindPlace(bounds);
+    }
+    // Stepping past the nearest of what it meets, it may find room that a step past all of it leaps over.
+    if (!shift) {
+        bounds.pastTheNearest = true;
+        bounds.tries = kMostTries;
+        shift = FindPlace(bounds);
+    }
+    // At last flush against it, still whole.
+    if (!shift) {
+        touching.gap = 0;
+        bounds.keptOfMargins = 0;
+        shift = FindPlace(bounds);
+    }
+    return shift;
+}
+
 // Where it may show, among what lies about it: the stricter ways first. With `candidates`, none: the first few free
 // places that each way finds go there instead, the stricter ways' first.
 std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, float home,
@@ -374,33 +403,11 @@ std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& r
     if (!shift && !request.pointedAt.empty())
         shift = FindPlace(surroundings.For(request, rules, list, request.pointedAt, !lenient));
     // Touching what lies about it, rather than kept apart from it, it still shows whole.
-    if (!shift) {
-        FloaterRules touching = rules;
-        touching.gap = rules.gap * kTouchingGap;
-        Bounds bounds = surroundings.For(request, touching, list, all, !lenient);
-        bounds.tries = kTouchingTries;
-        bounds.keptOfMargins = kTouchingGap;
-        shift = FindPlace(bounds);
-        // Slid back over the line midway to another anchor only by as little, it is nearer its own all the same.
-        if (!shift) {
-            bounds.margin = touching.gap;
-            shift = FindPlace(bounds);
-        }
-        // Stepping past the nearest of what it meets, it may find room that a step past all of it leaps over.
-        if (!shift) {
-            bounds.pastTheNearest = true;
-            bounds.tries = kMostTries;
-            shift = FindPlace(bounds);
-        }
-        // At last flush against it, still whole.
-        if (!shift) {
-            touching.gap = 0;
-            bounds.keptOfMargins = 0;
-            shift = FindPlace(bounds);
-        }
-    }
-    // One that the hero stands on shows over him rather than not at all.
+    if (!shift) shift = TouchingPlaceOf(request, rules, list, !lenient, true);
+    // One that the hero or the arrows stand on shows over them rather than not at all: kept apart from the rest, or
+    // else touching it.
     if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, all, false, false));
+    if (!shift && lenient) shift = TouchingPlaceOf(request, rules, list, false, false);
     return shift;
 }
 

@@ -56,9 +56,9 @@ struct FloaterRules {
 // `gap` from them, or else stays where it is, or else takes the nearest free place where each of its buttons is within
 // reach and still nearer its own anchor than any other. Rounded corners leave what lies beyond their rounding free.
 // Where there is no such place clear of all, it may lie over the edge of the lenient kinds, or nearer to what lies
-// about it than the gap, and where there is none at all, the few earlier ones in the way of its place move for it if
-// they find room elsewhere; else it is hidden. Each one shown joins the list as an entry of `kind`. `places` has one
-// for each request.
+// about it than the gap, and then over the lenient kinds wholly, first kept apart from the rest and then nearer to it.
+// Where there is none at all, the few earlier ones in the way of its place move for it if they find room elsewhere;
+// else it is hidden. Each one shown joins the list as an entry of `kind`. `places` has one for each request.
 void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
                    std::span<FloaterPlace> places);
 

@@ -46,6 +46,10 @@ Entry Round(Rect rect) {
     return {.rect = rect, .radius = std::min(rect.width, rect.height) / 2, .kind = ClearKind::Control};
 }
 
+Entry Arrows(Rect rect) {
+    return {.rect = rect, .kind = ClearKind::Edge, .yields = true};
+}
+
 Entry Hero(Rect rect) {
     return {.rect = rect, .kind = ClearKind::Subject, .yields = true};
 }
@@ -123,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {FloaterAt(200, 150)},
                   {Panel({0, 0, 400, 140}), Panel({0, 160, 400, 140})},
                   {{}}},
+        // Between two panels, nearer to each than the gap, over a stack of arrows toward what lies beyond the edge,
+        // which yield, middles and all, only where nothing else leaves room.
+        PlaceCase{"OverWhatYieldsAndWithinTheGapWhereNothingElseLeavesRoom",
+                  {FloaterAt(120, 150)},
+                  {Panel({0, 0, 100, 300}), Panel({142, 0, 258, 300}), Arrows({100, 0, 42, 300})},
+                  {{{0.8f, 0}}},
+                  {},
+                  30},
         // Beside a round control, in the corner of its square that the rounding leaves clear.
         PlaceCase{"InTheCornerOfARoundOne", {FloaterAt(100, 110)}, {Round({0, 0, 100, 100})}, {{}}},
         // Nor does a round cover hide what lies in the corner of its square.
