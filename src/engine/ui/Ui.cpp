@@ -23,11 +23,12 @@ void CollectHits(SceneObject& object, Vec2 point, std::vector<Handle<SceneObject
     if (const Handle<UiRect> rect = object.Get<UiRect>()) {
         if (rect->clipsChildren && !rect->Contains(point)) return;
         if (rect->catchesPointers && rect->Contains(point)) {
-            // A relay is hit as the control that it stands for.
-            const Handle<PressRelay> relay = object.Get<PressRelay>();
-            const Handle<Control> control = relay ? relay->control() : nullptr;
-            if (!relay) hits.emplace_back(object);
-            if (control) hits.push_back(control->object());
+            // A relay is hit as the control that it stands for, and not at all while none of them shows.
+            if (const Handle<PressRelay> relay = object.Get<PressRelay>()) {
+                if (const Handle<Control> control = relay->control()) hits.push_back(control->object());
+            } else {
+                hits.emplace_back(object);
+            }
         }
     }
     for (SceneObject* child : object.children()) CollectHits(*child, point, hits);
