@@ -14,12 +14,9 @@ namespace {
 
 constexpr int kCorners = 4;
 
-// The shader covers a pixel by how deep its middle lies in the shape, plus half a pixel: what it draws reaches that far
-// beyond the shape's edge. An outline lies inside the edge.
-constexpr float kSmoothedReach = 0.5f;
-
-// A shape's pixels end at its rounded rectangle and the smoothed edge about it, though the quad that carries them may
-// reach further, as the wedges of a radial fill do. Only an upright shape is cut to it.
+// A shape is its rounded rectangle, its outline inside it, though the quad that carries it may reach further, as the
+// wedges of a radial fill do; only an upright shape is cut to it. Its edge is smoothed over the pixel across it, half
+// of that beyond: two shapes laid edge to edge touch, and do not lie over one another.
 Rect ShapeCut(std::span<const DrawList::Vertex> corners, const Rect& quad) {
     const DrawList::Vertex& first = corners.front();
     const Vec2 half(first.form.x, first.form.y);
@@ -28,15 +25,14 @@ Rect ShapeCut(std::span<const DrawList::Vertex> corners, const Rect& quad) {
     for (const DrawList::Vertex& corner : corners) {
         if (glm::distance(corner.position - corner.fromCenter, center) > 0.5f) return quad;
     }
-    const Vec2 reach = half + kSmoothedReach;
-    const Vec2 min = glm::max(quad.min(), center - reach), max = glm::min(quad.max(), center + reach);
+    const Vec2 min = glm::max(quad.min(), center - half), max = glm::min(quad.max(), center + half);
     return Rect::Between(min, glm::max(min, max));
 }
 
-// Of the outer edge of what a rounded shape draws.
+// Of a rounded shape's edge.
 float RadiusOf(std::span<const DrawList::Vertex> corners) {
     const Vec4& form = corners.front().form;
-    return form.x > 0 && form.y > 0 && form.z > 0 ? form.z + kSmoothedReach : 0;
+    return form.x > 0 && form.y > 0 ? form.z : 0;
 }
 
 DrawnFrame::Quad QuadOf(std::span<const DrawList::Vertex> corners) {

@@ -263,6 +263,20 @@ TEST_F(LegibilityTest, FindsEachWayInWhichAPriceIsHiddenStraysOrIsCovered) {
     undo();
 }
 
+// Laid edge to edge with an offer's button, the banner toggle only touches it, for each draws its outline inside its
+// own edge; two pixels further in, it lies on it.
+TEST_F(LegibilityTest, AControlEdgeToEdgeWithAnOfferOnlyTouchesIt) {
+    SceneObject& toggle = Scene::current().FindAll<GameController>().at(0)->bannerToggle()->object();
+    const Rect button = CastleOffer().Get<UiRect>()->screenRect(), own = toggle.Get<UiRect>()->screenRect();
+    for (const auto& [into, covered] : {std::pair(0.0f, false), std::pair(2.0f, true)}) {
+        const std::function<void()> undo =
+            Moved(toggle, Vec2(button.center().x - own.center().x, button.max().y - own.min().y - into));
+        const Glance glance = LookAtBattle(*game);
+        undo();
+        EXPECT_EQ(glance.pricesCovered > 0, covered) << into << " px in: " << testing::PrintToString(glance.findings);
+    }
+}
+
 // What lies over a building whose offers do not show excuses them only if it is a small widget at full strength.
 TEST_F(LegibilityTest, ExcusesAMissingOfferOnlyBeneathASmallOpaqueWidgetOrWhereItHasNoRoom) {
     enum class Excuse { None, UnderTheDisplay, WithoutRoom };
