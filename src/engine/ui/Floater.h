@@ -52,9 +52,10 @@ public:
     Vec2 shift() const;
     void MoveTo(Vec2 shift);
     void SetShown(bool shown);
-    // Why it shows or not, as last placed.
-    FloaterPlace::Outcome outcome() const { return _outcome; }
-    void setOutcome(FloaterPlace::Outcome outcome) { _outcome = outcome; }
+    // Where it was last placed, and why it shows or not.
+    const FloaterPlace& place() const { return _place; }
+    FloaterPlace::Outcome outcome() const { return _place.outcome; }
+    void setPlace(const FloaterPlace& place) { _place = place; }
 
 protected:
     void OnAttach() override;
@@ -78,7 +79,7 @@ private:
     Vec2 _shift{0};  // In pixels.
     // Those of its controls, in its parent's units about its unmoved place, and in pixels as last asked for.
     mutable std::vector<Vec2> _buttonOffsets, _buttons;
-    FloaterPlace::Outcome _outcome = FloaterPlace::Outcome::Shown;
+    FloaterPlace _place;
 };
 
 }  // namespace engine

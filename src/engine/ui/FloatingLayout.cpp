@@ -46,7 +46,11 @@ void FloatingLayout::Turn::Add(Floater& floater, Vec2 anchor, const Rect& wanted
     buttons.insert(buttons.end(), own.begin(), own.end());
     buttonCounts.push_back(own.size());
     pointedAtCounts.push_back(lesson ? floater.ButtonsWithin(*lesson, pointedAt) : 0);
-    requests.push_back({.wanted = wanted, .anchor = anchor, .shift = floater.shift(), .owner = &floater.object()});
+    requests.push_back({.wanted = wanted,
+                        .anchor = anchor,
+                        .shift = floater.shift(),
+                        .owner = &floater.object(),
+                        .last = floater.place()});
 }
 
 // The buttons lie in one run, which is complete only now.
@@ -124,6 +128,7 @@ void FloatingLayout::Gather() {
         if (!wanted) {
             // It starts afresh when it shows again.
             floater->MoveTo(Vec2(0));
+            floater->setPlace({});
             continue;
         }
         if (floater->touched()) {
@@ -172,7 +177,7 @@ void FloatingLayout::Settle(Turn& turn, ClearKind kind, float step) {
         PlaceFloaters(turn.requests, rules, kind, _list, turn.places);
     }
     for (std::size_t i = 0; i < turn.floaters.size(); ++i) {
-        turn.floaters[i]->setOutcome(turn.places[i].outcome);
+        turn.floaters[i]->setPlace(turn.places[i]);
         Glide(*turn.floaters[i], turn.places[i], turn.requests[i].wanted, step);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/FloatingPlaces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -77,7 +78,8 @@ struct Obstacle {
 // What a floater must keep to: the field, what in the list lies within its reach, and its own anchor.
 struct Bounds {
     const FloaterRequest& request;
-    const FloaterRules& rules;
+    // Kept from everything, in pixels.
+    float gap = 0;
     const Rect& field;
     std::span<const Obstacle> entries;
     // The other anchors that any of its buttons could come nearer to than to its own.
@@ -96,8 +98,9 @@ struct Bounds {
     // Whether it may step past the nearest of what it meets where stepping past all would take it beyond reach.
     bool pastTheNearest = false;
     // How far on its own side of the line midway to another anchor a button is slid back, so that a glance does not
-    // take it for the other's.
+    // take it for the other's; and where none so slid is free, by how little it may be slid back then, if at all.
     float margin = 0;
+    std::optional<float> nearerMargin;
     // Where not none, every free place found goes here, up to a few, rather than the first being taken.
     std::vector<Vec2>* candidates = nullptr;
     // Of the margin that an entry keeps about what it stands for, the share kept.
@@ -111,7 +114,7 @@ struct Bounds {
         for (const Obstacle& entry : entries) {
             const bool whole = wholly || !entry.yields;
             if (!whole && !middles) continue;
-            const float grow = rules.gap - (1 - keptOfMargins) * entry.margin;
+            const float grow = gap - (1 - keptOfMargins) * entry.margin;
             const Rect grown = whole ? entry.rect.Grown(grow) : Middle(entry.rect);
             const float radius = whole && entry.radius > 0 ? std::max(entry.radius + grow, 0.0f) : 0;
             if (!grown.RoundedOverlaps(rect, radius)) continue;
@@ -153,16 +156,16 @@ struct Bounds {
     }
 
     // For each button that would read as another's, the moves along either axis that take it back over the line midway
-    // between the two anchors, by the margin.
+    // between the two anchors, by `by`.
     template <class Take>
-    void HomeMends(Vec2 shift, Take take) const {
+    void HomeMends(Vec2 shift, float by, Take take) const {
         for (const Vec2& button : nearer) {
             const Vec2 at = button + shift;
             const float own = SqrLength(at - request.anchor);
             for (const Vec2& other : anchors) {
                 if (SqrLength(at - other) >= own) continue;
                 const Vec2 apart = other - request.anchor;
-                const float over = glm::dot(at - (other + request.anchor) / 2.0f, apart) + margin * glm::length(apart);
+                const float over = glm::dot(at - (other + request.anchor) / 2.0f, apart) + by * glm::length(apart);
                 for (int axis = 0; axis < 2; ++axis) {
                     if (apart[axis] == 0) continue;
                     Vec2 mend(0);
@@ -189,6 +192,78 @@ struct Bounds {
     bool Full() const { return candidates && candidates->size() >= kMostCandidates; }
 };
 
+// One way of looking for a place. Each keeps `gap` of the gap from what lies about it, and `margins` of the margin
+// that some entries keep about what they stand for.
+struct Way {
+    float gap = 1, margins = 1;
+    // Whether those that yield are kept off wholly, or only their middle is, or not even that.
+    bool wholly = true, middles = true;
+    // Tried only where one that yields lies within reach: elsewhere it is the same as a way before it.
+    bool whereSomeYield = false;
+    // Whether only the buttons that something points at must stay nearer home, where some are pointed at.
+    bool pointedAt = false;
+    int tries = kMostTries;
+    bool pastTheNearest = false;
+    // Of the gap, how far on its own side of the line midway to another anchor a button is slid back, and where none
+    // so slid is free, by how little then.
+    float margin = 1;
+    std::optional<float> nearerMargin;
+};
+
+// Strictest first: kept apart from what lies about it, then nearer to it than the gap, then over what yields.
+constexpr std::array kWays{
+    Way{},
+    // Over the edge of what yields, as over the hero, who shows well enough in part.
+    Way{.wholly = false, .whereSomeYield = true},
+    // Where the others cannot all stay nearer their own anchor, those that something points at at least must.
+    Way{.wholly = false, .pointedAt = true},
+    // Touching what lies about it, rather than kept apart from it, it still shows whole. Slid back over the line
+    // midway to another anchor only by as little, it is nearer its own all the same.
+    Way{.gap = kTouchingGap,
+        .margins = kTouchingGap,
+        .wholly = false,
+        .tries = kTouchingTries,
+        .nearerMargin = kTouchingGap},
+    // Stepping past the nearest of what it meets, it may find room that a step past all of it leaps over.
+    Way{.gap = kTouchingGap, .margins = kTouchingGap, .wholly = false, .pastTheNearest = true, .margin = kTouchingGap},
+    // At last flush against it, still whole.
+    Way{.gap = 0, .margins = 0, .wholly = false, .pastTheNearest = true, .margin = kTouchingGap},
+    // One that the hero or the arrows stand on shows over them rather than not at all: kept apart from the rest, or
+    // else touching it, as above.
+    Way{.wholly = false, .middles = false, .whereSomeYield = true},
+    Way{.gap = kTouchingGap,
+        .margins = kTouchingGap,
+        .wholly = false,
+        .middles = false,
+        .whereSomeYield = true,
+        .tries = kTouchingTries,
+        .nearerMargin = kTouchingGap},
+    Way{.gap = kTouchingGap,
+        .margins = kTouchingGap,
+        .wholly = false,
+        .middles = false,
+        .whereSomeYield = true,
+        .pastTheNearest = true,
+        .margin = kTouchingGap},
+    Way{.gap = 0,
+        .margins = 0,
+        .wholly = false,
+        .middles = false,
+        .whereSomeYield = true,
+        .pastTheNearest = true,
+        .margin = kTouchingGap},
+};
+
+// The most lenient of all: flush against what lies about it and over what yields, with only the buttons pointed at, if
+// any, kept nearer home. One that finds no place so is taken to find none by any way.
+constexpr Way kAnyWay{.gap = 0,
+                      .margins = 0,
+                      .wholly = false,
+                      .middles = false,
+                      .pointedAt = true,
+                      .pastTheNearest = true,
+                      .margin = kTouchingGap};
+
 // What a floater may meet. Every place that it may be tried at keeps each button within reach, so an entry that it
 // could meet from none of them, or an anchor at least twice as far from its own as a button can come, never counts.
 struct Surroundings {
@@ -197,9 +272,6 @@ struct Surroundings {
     std::vector<float> reaches;
     float farthestShift = 0;
     bool yielding = false;
-    // The full gap, even for a search that keeps less of it from what lies about it; only the last searches slide a
-    // button back by less.
-    float margin = 0;
     std::vector<Vec2>* candidates = nullptr;
 
     // With `home` how far from its anchor any button may come, however near it is wanted.
@@ -208,7 +280,6 @@ struct Surroundings {
         Vec2 toNearest(0);
         reaches.clear();
         farthestShift = rules.reach;
-        margin = rules.gap;
         for (const Vec2& button : request.buttons) {
             const float away = glm::distance(button, request.anchor);
             const float within = std::max(away + rules.reach, home);
@@ -239,11 +310,21 @@ struct Surroundings {
         }
     }
 
-    // With `nearer` those of its buttons that must stay nearer its own anchor than any other.
-    Bounds For(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list,
-               std::span<const Vec2> nearer, bool wholly = true, bool middles = true) const {
-        Bounds bounds{request, rules, list.field(), entries, anchors, nearer, reaches, farthestShift, wholly, middles};
-        bounds.margin = margin;
+    // Whether the way is worth trying here.
+    bool Applies(const FloaterRequest& request, const Way& way) const {
+        return (yielding || !way.whereSomeYield) && (!way.pointedAt || !request.pointedAt.empty());
+    }
+
+    Bounds For(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, const Way& way) const {
+        const std::span<const Vec2> nearer =
+            way.pointedAt && !request.pointedAt.empty() ? request.pointedAt : request.buttons;
+        Bounds bounds{request, rules.gap * way.gap, list.field(), entries,    anchors, nearer,
+                      reaches, farthestShift,       way.wholly,   way.middles};
+        bounds.tries = way.tries;
+        bounds.pastTheNearest = way.pastTheNearest;
+        bounds.margin = rules.gap * way.margin;
+        if (way.nearerMargin) bounds.nearerMargin = rules.gap * *way.nearerMargin;
+        bounds.keptOfMargins = way.margins;
         bounds.candidates = candidates;
         return bounds;
     }
@@ -262,13 +343,16 @@ public:
     std::optional<Vec2> Run() {
         Consider(_bounds.request.wanted.ShiftInto(_bounds.field));
         if (const std::optional<Vec2> found = Explore(_bounds.tries)) return found;
-        const std::optional<Vec2> slid = SlidBack();
-        if (slid && !_bounds.Noted(*slid)) return slid;
+        for (const std::optional<float> margin : {std::optional(_bounds.margin), _bounds.nearerMargin}) {
+            if (!margin) continue;
+            const std::optional<Vec2> slid = SlidBack(*margin);
+            if (slid && !_bounds.Noted(*slid)) return slid;
+        }
         // In the last searches, slid back where it meets something, it may step on past that: down beside a rounding,
         // say, and so further toward its own side. What it meets there lies near, so it gives up sooner.
         if (!_bounds.pastTheNearest || !SlidesBack()) return std::nullopt;
         _open.clear();
-        for (const Vec2& stray : _strays) _bounds.HomeMends(stray, [&](Vec2 mend) { Consider(mend); });
+        for (const Vec2& stray : _strays) _bounds.HomeMends(stray, _bounds.margin, [&](Vec2 mend) { Consider(mend); });
         _strays.clear();
         return Explore(kSlidTries);
     }
@@ -312,12 +396,12 @@ private:
     bool SlidesBack() const { return _bounds.nearer.size() == _bounds.request.buttons.size(); }
 
     // Of those that were clear but would read as another's, the nearest one slid along an axis back to its own side
-    // that is free there.
-    std::optional<Vec2> SlidBack() const {
+    // that is free there, slid on past the line by `margin`.
+    std::optional<Vec2> SlidBack(float margin) const {
         if (!SlidesBack()) return std::nullopt;
         std::optional<Vec2> nearest;
         for (const Vec2& stray : _strays) {
-            _bounds.HomeMends(stray, [&](Vec2 mend) {
+            _bounds.HomeMends(stray, margin, [&](Vec2 mend) {
                 if ((!nearest || SqrLength(mend) < SqrLength(*nearest)) && _bounds.Free(mend)) nearest = mend;
             });
         }
@@ -360,55 +444,24 @@ std::optional<Vec2> FindPlace(const Bounds& bounds) {
 // Kept from one floater to the next, to spare allocations; the interface is laid out on the main thread alone.
 Surroundings surroundings;
 
-// Nearer to what lies about it than the gap, by steps: it still shows whole.
-std::optional<Vec2> TouchingPlaceOf(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list,
-                                    bool wholly, bool middles) {
-    FloaterRules touching = rules;
-    touching.gap = rules.gap * kTouchingGap;
-    Bounds bounds = surroundings.For(request, touching, list, request.buttons, wholly, middles);
-    bounds.tries = kTouchingTries;
-    bounds.keptOfMargins = kTouchingGap;
-    std::optional<Vec2> shift = FindPlace(bounds);
-    // Slid back over the line midway to another anchor only by as little, it is nearer its own all the same.
-    if (!shift) {
-        bounds.margin = touching.gap;
-        shift = FindPlace(bounds);
-    }
-    // Stepping past the nearest of what it meets, it may find room that a step past all of it leaps over.
-    if (!shift) {
-        bounds.pastTheNearest = true;
-        bounds.tries = kMostTries;
-        shift = FindPlace(bounds);
-    }
-    // At last flush against it, still whole.
-    if (!shift) {
-        touching.gap = 0;
-        bounds.keptOfMargins = 0;
-        shift = FindPlace(bounds);
-    }
-    return shift;
-}
-
 // Where it may show, among what lies about it: the stricter ways first. With `candidates`, none: the first few free
 // places that each way finds go there instead, the stricter ways' first.
 std::optional<Vec2> PlaceOf(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, float home,
                             std::vector<Vec2>* candidates = nullptr) {
     surroundings.Gather(request, rules, list, home);
     surroundings.candidates = candidates;
-    // The lenient ways differ from the strict one only where one that yields lies within reach.
-    const bool lenient = surroundings.yielding;
-    const std::span<const Vec2> all = request.buttons;
-    std::optional<Vec2> shift = FindPlace(surroundings.For(request, rules, list, all));
-    if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, all, false));
-    if (!shift && !request.pointedAt.empty())
-        shift = FindPlace(surroundings.For(request, rules, list, request.pointedAt, !lenient));
-    // Touching what lies about it, rather than kept apart from it, it still shows whole.
-    if (!shift) shift = TouchingPlaceOf(request, rules, list, !lenient, true);
-    // One that the hero or the arrows stand on shows over them rather than not at all: kept apart from the rest, or
-    // else touching it.
-    if (!shift && lenient) shift = FindPlace(surroundings.For(request, rules, list, all, false, false));
-    if (!shift && lenient) shift = TouchingPlaceOf(request, rules, list, false, false);
-    return shift;
+    for (const Way& way : kWays) {
+        if (!surroundings.Applies(request, way)) continue;
+        if (const std::optional<Vec2> shift = FindPlace(surroundings.For(request, rules, list, way))) return shift;
+    }
+    return std::nullopt;
+}
+
+// Whether it finds a place at all, by the most lenient way.
+bool HasAnyPlace(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, float home) {
+    surroundings.Gather(request, rules, list, home);
+    surroundings.candidates = nullptr;
+    return FindPlace(surroundings.For(request, rules, list, kAnyWay)).has_value();
 }
 
 // What hiding it hides: one without buttons counts as one.
@@ -416,7 +469,16 @@ int ButtonsOf(const FloaterRequest& request) {
     return static_cast<int>(std::max<std::size_t>(request.buttons.size(), 1));
 }
 
-// Each in the given order, as many as are shown joining the list; how many buttons are hidden for want of room.
+// Kept from one placing to the next, to spare allocations; the interface is laid out on the main thread alone.
+std::vector<std::size_t> order, first, inTheWay;
+std::vector<FloaterPlace> retried;
+// Of each floater, whether it finds no room even among what lay there before any floater, and whether that is known.
+std::vector<bool> hopeless, asked;
+std::vector<Vec2> candidates;
+ClearList tried, bare;
+
+// Each in the given order, as many as are shown joining the list; how many buttons are hidden for want of room. One
+// that is hopeless is not searched again.
 int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::size_t> order,
                  const FloaterRules& rules, float home, ClearKind kind, ClearList& list,
                  std::span<FloaterPlace> places) {
@@ -426,7 +488,7 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
         FloaterPlace& place = places[i];
         place = {.outcome = Reach(request, list)};
         if (!place.shown()) continue;
-        const std::optional<Vec2> shift = PlaceOf(request, rules, list, home);
+        const std::optional<Vec2> shift = hopeless[i] ? std::nullopt : PlaceOf(request, rules, list, home);
         if (!shift) {
             place.outcome = FloaterPlace::Outcome::NoRoom;
             hidden += ButtonsOf(request);
@@ -437,13 +499,6 @@ int PlaceInOrder(std::span<const FloaterRequest> floaters, std::span<const std::
     }
     return hidden;
 }
-
-// Kept from one placing to the next, to spare allocations; the interface is laid out on the main thread alone.
-std::vector<std::size_t> order, first, inTheWay;
-std::vector<FloaterPlace> retried;
-std::vector<bool> hopeless;
-std::vector<Vec2> candidates;
-ClearList tried, bare;
 
 // Each round tries first those that found no room in the round before, then those that found none in an earlier one,
 // then the rest: one put first may in its turn take the room of another, which then goes first in the next round.
@@ -506,15 +561,27 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
             home = std::max(home, glm::distance(button, request.anchor) + rules.reach);
     }
     const std::size_t before = list.entries().size();
-    int fewest = PlaceInOrder(floaters, order, rules, home, kind, list, places);
-    // One that finds no room even among what was there before any floater gains nothing by going first.
+    // One that finds no place even among what was there before any floater, by the most lenient way, is hidden without
+    // a search among the others, nor does it gain anything by going first. Of one that found none when last placed,
+    // that is asked first.
     hopeless.assign(floaters.size(), false);
+    asked.assign(floaters.size(), false);
+    const auto ask = [&](std::size_t i, const ClearList& among) {
+        hopeless[i] = !HasAnyPlace(floaters[i], rules, among, home);
+        asked[i] = true;
+    };
+    for (std::size_t i = 0; i < floaters.size(); ++i) {
+        if (floaters[i].last.outcome == FloaterPlace::Outcome::NoRoom &&
+            Reach(floaters[i], list) == FloaterPlace::Outcome::Shown)
+            ask(i, list);
+    }
+    int fewest = PlaceInOrder(floaters, order, rules, home, kind, list, places);
     if (fewest > 0) {
         tried = list;
         tried.Truncate(before);
-        for (std::size_t i = 0; i < floaters.size(); ++i)
-            hopeless[i] =
-                places[i].outcome == FloaterPlace::Outcome::NoRoom && !PlaceOf(floaters[i], rules, tried, home);
+        for (std::size_t i = 0; i < floaters.size(); ++i) {
+            if (places[i].outcome == FloaterPlace::Outcome::NoRoom && !asked[i]) ask(i, tried);
+        }
     }
     first.clear();
     retried.assign(places.begin(), places.end());

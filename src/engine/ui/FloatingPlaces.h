@@ -9,6 +9,16 @@
 
 namespace engine {
 
+struct FloaterPlace {
+    enum class Outcome { Shown, UnderCover, BeyondTheEdge, NoRoom };
+
+    Vec2 shift{0};
+    Outcome outcome = Outcome::Shown;
+
+    bool shown() const { return outcome == Outcome::Shown; }
+    bool operator==(const FloaterPlace&) const = default;
+};
+
 // In screen pixels.
 struct FloaterRequest {
     // Where it would lie if it were not moved.
@@ -24,21 +34,15 @@ struct FloaterRequest {
     // least must, and the floater shows all the same, since what points at it tells whose it is.
     std::span<const Vec2> pointedAt;
     const SceneObject* owner = nullptr;
+    // As last placed: where it found no room, it is first asked whether it finds any at all among what lay there before
+    // any floater, and where it finds none it is hidden without a search among the others.
+    FloaterPlace last;
 
     // Their buttons aside.
     bool SameAs(const FloaterRequest& other) const {
-        return wanted == other.wanted && anchor == other.anchor && shift == other.shift && owner == other.owner;
+        return wanted == other.wanted && anchor == other.anchor && shift == other.shift && owner == other.owner &&
+               last == other.last;
     }
-};
-
-struct FloaterPlace {
-    enum class Outcome { Shown, UnderCover, BeyondTheEdge, NoRoom };
-
-    Vec2 shift{0};
-    Outcome outcome = Outcome::Shown;
-
-    bool shown() const { return outcome == Outcome::Shown; }
-    bool operator==(const FloaterPlace&) const = default;
 };
 
 struct FloaterRules {

@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {FloaterAt(200, 150)},
                   {Panel({0, 0, 400, 141}), Panel({0, 159, 400, 141})},
                   {{{}, Outcome::NoRoom}}},
+        // One that found no room when last placed is first asked whether it finds any at all: it shows once there is
+        // some, and where there is still none it is hidden, as before.
+        PlaceCase{"NoRoomWhenLastPlacedButNowThereIs",
+                  {{.wanted = {180, 140, 40, 20}, .anchor = {200, 150}, .last = {.outcome = Outcome::NoRoom}},
+                   FloaterAt(260, 150)},
+                  {Panel({0, 0, 400, 141})},
+                  {{{0, 5}}, {{0, 5}}}},
+        PlaceCase{"NoRoomWhenLastPlacedNorNow",
+                  {{.wanted = {180, 140, 40, 20}, .anchor = {200, 150}, .last = {.outcome = Outcome::NoRoom}}},
+                  {Panel({0, 0, 400, 141}), Panel({0, 159, 400, 141})},
+                  {{{}, Outcome::NoRoom}}},
         // Where a slot is just as wide as it, it shows flush against both sides.
         PlaceCase{"FlushWhereNothingElseLeavesRoom",
                   {FloaterAt(200, 150)},
