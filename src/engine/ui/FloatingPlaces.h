@@ -14,6 +14,8 @@ struct FloaterPlace {
 
     Vec2 shift{0};
     Outcome outcome = Outcome::Shown;
+    // Whether it went ahead of the others, having found no room behind them.
+    bool ahead = false;
 
     bool shown() const { return outcome == Outcome::Shown; }
     bool operator==(const FloaterPlace&) const = default;
