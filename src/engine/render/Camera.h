@@ -27,6 +27,7 @@ public:
         // As `WorldToViewportPoint` and `WorldToScreenPoint`.
         Vec3 ToViewport(Vec3 point) const;
         Vec3 ToScreen(Vec3 point) const { return ToViewport(point) * Vec3(_pixels, 1); }
+        bool operator==(const View&) const = default;
 
     private:
         friend class Camera;

@@ -1,5 +1,7 @@
 #include "content/screens/battle/HeroOnScreen.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -52,10 +54,23 @@ struct Found {
     }
 };
 
-// The corners of the box as the camera sees them.
+// The corners of the box as the camera sees them. Every offer asks for them in every frame: they are worked out again
+// only once the figure, its box or the camera's view has changed.
 std::optional<Rect> FigureOnScreen(const SceneObject& figure, const Bounds& box, const Camera& camera) {
-    const Mat4 toWorld = figure.localToWorld();
+    struct Seen {
+        const SceneObject* figure = nullptr;
+        std::uint64_t pose = 0;
+        Bounds box;
+        Camera::View view;
+        Rect rect;
+    };
+    static std::optional<Seen> last;
     const Camera::View view = camera.view();
+    const std::uint64_t pose = figure.poseVersion();
+    if (last && last->figure == &figure && last->pose == pose && last->box.min == box.min && last->box.max == box.max &&
+        last->view == view)
+        return last->rect;
+    const Mat4 toWorld = figure.localToWorld();
     std::optional<Rect> extent;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
@@ -63,6 +78,7 @@ std::optional<Rect> FigureOnScreen(const SceneObject& figure, const Bounds& box,
         const Vec2 seen(view.ToScreen(Vec3(toWorld * Vec4(point, 1))));
         Join(extent, {seen.x, seen.y, 0, 0});
     }
+    last = Seen{&figure, pose, box, view, *extent};
     return extent;
 }
 
