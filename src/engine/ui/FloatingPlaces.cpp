@@ -75,10 +75,78 @@ struct Obstacle {
     float margin = 0;
 };
 
+// One way of looking for a place. Each keeps `gap` of the gap from what lies about it, and `margins` of the margin
+// that some entries keep about what they stand for.
+struct Way {
+    float gap = 1, margins = 1;
+    // Whether those that yield are kept off wholly, or only their middle is, or not even that.
+    bool wholly = true, middles = true;
+    // Tried only where one that yields lies within reach: elsewhere it is the same as a way before it.
+    bool whereSomeYield = false;
+    // Whether only the buttons that something points at must stay nearer home, where some are pointed at.
+    bool pointedAt = false;
+    // How many places the search may step to before it gives up.
+    int tries = kMostTries;
+    // Whether it may step past the nearest of what it meets where stepping past all would take it beyond reach.
+    bool pastTheNearest = false;
+    // Of the gap, how far on its own side of the line midway to another anchor a button is slid back, and where none
+    // so slid is free, by how little then.
+    float margin = 1;
+    std::optional<float> nearerMargin;
+};
+
+// Kept apart from what lies about it.
+constexpr Way kApart{};
+// Touching what lies about it, rather than kept apart from it, it still shows whole. Slid back over the line midway to
+// another anchor only by as little, it is nearer its own all the same.
+constexpr Way kTouching{.gap = kTouchingGap,
+                        .margins = kTouchingGap,
+                        .wholly = false,
+                        .tries = kTouchingTries,
+                        .nearerMargin = kTouchingGap};
+// Stepping past the nearest of what it meets, it may find room that a step past all of it leaps over.
+constexpr Way kPastTheNearest{
+    .gap = kTouchingGap, .margins = kTouchingGap, .wholly = false, .pastTheNearest = true, .margin = kTouchingGap};
+// At last flush against it, still whole.
+constexpr Way kFlush{.gap = 0, .margins = 0, .wholly = false, .pastTheNearest = true, .margin = kTouchingGap};
+
+// The same over what yields wholly: one that the hero or the arrows stand on shows over them rather than not at all.
+constexpr Way OverWhatYields(Way way) {
+    way.wholly = way.middles = false;
+    way.whereSomeYield = true;
+    return way;
+}
+
+// Strictest first: kept apart from what lies about it, then nearer to it than the gap, then over what yields.
+constexpr std::array kWays{
+    kApart,
+    // Over the edge of what yields, as over the hero, who shows well enough in part.
+    Way{.wholly = false, .whereSomeYield = true},
+    // Where the others cannot all stay nearer their own anchor, those that something points at at least must.
+    Way{.wholly = false, .pointedAt = true},
+    kTouching,
+    kPastTheNearest,
+    kFlush,
+    OverWhatYields(kApart),
+    OverWhatYields(kTouching),
+    OverWhatYields(kPastTheNearest),
+    OverWhatYields(kFlush),
+};
+
+// The most lenient of all: flush against what lies about it and over what yields, with only the buttons pointed at, if
+// any, kept nearer home. One that finds no place so is taken to find none by any way.
+constexpr Way kAnyWay = [] {
+    Way way = OverWhatYields(kFlush);
+    way.whereSomeYield = false;
+    way.pointedAt = true;
+    return way;
+}();
+
 // What a floater must keep to: the field, what in the list lies within its reach, and its own anchor.
 struct Bounds {
     const FloaterRequest& request;
-    // Kept from everything, in pixels.
+    const Way& way;
+    // The whole gap, in pixels, of which the way keeps a share.
     float gap = 0;
     const Rect& field;
     std::span<const Obstacle> entries;
@@ -90,21 +158,15 @@ struct Bounds {
     std::span<const float> reaches;
     // How far it may be moved at most: further, and each of its buttons would be beyond reach.
     float farthestShift = 0;
-    // Whether those that yield are kept off wholly, or only their middle is, or not even that.
-    bool wholly = true;
-    bool middles = true;
-    // How many places the search may step to before it gives up.
-    int tries = kMostTries;
-    // Whether it may step past the nearest of what it meets where stepping past all would take it beyond reach.
-    bool pastTheNearest = false;
-    // How far on its own side of the line midway to another anchor a button is slid back, so that a glance does not
-    // take it for the other's; and where none so slid is free, by how little it may be slid back then, if at all.
-    float margin = 0;
-    std::optional<float> nearerMargin;
     // Where not none, every free place found goes here, up to a few, rather than the first being taken.
     std::vector<Vec2>* candidates = nullptr;
-    // Of the margin that an entry keeps about what it stands for, the share kept.
-    float keptOfMargins = 1;
+
+    // In pixels, how far on its own side of the line midway to another anchor a button is slid back, and then by how
+    // little.
+    float margin() const { return way.margin * gap; }
+    std::optional<float> nearerMargin() const {
+        return way.nearerMargin ? std::optional(*way.nearerMargin * gap) : std::nullopt;
+    }
 
     // Of all in the list that the rectangle overlaps, grown by the gap, the least move along each way of each axis
     // that takes it past them all, so that a row of arrows is stepped past at once, and the one that takes it past the
@@ -112,9 +174,9 @@ struct Bounds {
     std::optional<Steps> Meets(const Rect& rect) const {
         std::optional<Steps> steps;
         for (const Obstacle& entry : entries) {
-            const bool whole = wholly || !entry.yields;
-            if (!whole && !middles) continue;
-            const float grow = gap - (1 - keptOfMargins) * entry.margin;
+            const bool whole = way.wholly || !entry.yields;
+            if (!whole && !way.middles) continue;
+            const float grow = way.gap * gap - (1 - way.margins) * entry.margin;
             const Rect grown = whole ? entry.rect.Grown(grow) : Middle(entry.rect);
             const float radius = whole && entry.radius > 0 ? std::max(entry.radius + grow, 0.0f) : 0;
             if (!grown.RoundedOverlaps(rect, radius)) continue;
@@ -192,78 +254,6 @@ struct Bounds {
     bool Full() const { return candidates && candidates->size() >= kMostCandidates; }
 };
 
-// One way of looking for a place. Each keeps `gap` of the gap from what lies about it, and `margins` of the margin
-// that some entries keep about what they stand for.
-struct Way {
-    float gap = 1, margins = 1;
-    // Whether those that yield are kept off wholly, or only their middle is, or not even that.
-    bool wholly = true, middles = true;
-    // Tried only where one that yields lies within reach: elsewhere it is the same as a way before it.
-    bool whereSomeYield = false;
-    // Whether only the buttons that something points at must stay nearer home, where some are pointed at.
-    bool pointedAt = false;
-    int tries = kMostTries;
-    bool pastTheNearest = false;
-    // Of the gap, how far on its own side of the line midway to another anchor a button is slid back, and where none
-    // so slid is free, by how little then.
-    float margin = 1;
-    std::optional<float> nearerMargin;
-};
-
-// Strictest first: kept apart from what lies about it, then nearer to it than the gap, then over what yields.
-constexpr std::array kWays{
-    Way{},
-    // Over the edge of what yields, as over the hero, who shows well enough in part.
-    Way{.wholly = false, .whereSomeYield = true},
-    // Where the others cannot all stay nearer their own anchor, those that something points at at least must.
-    Way{.wholly = false, .pointedAt = true},
-    // Touching what lies about it, rather than kept apart from it, it still shows whole. Slid back over the line
-    // midway to another anchor only by as little, it is nearer its own all the same.
-    Way{.gap = kTouchingGap,
-        .margins = kTouchingGap,
-        .wholly = false,
-        .tries = kTouchingTries,
-        .nearerMargin = kTouchingGap},
-    // Stepping past the nearest of what it meets, it may find room that a step past all of it leaps over.
-    Way{.gap = kTouchingGap, .margins = kTouchingGap, .wholly = false, .pastTheNearest = true, .margin = kTouchingGap},
-    // At last flush against it, still whole.
-    Way{.gap = 0, .margins = 0, .wholly = false, .pastTheNearest = true, .margin = kTouchingGap},
-    // One that the hero or the arrows stand on shows over them rather than not at all: kept apart from the rest, or
-    // else touching it, as above.
-    Way{.wholly = false, .middles = false, .whereSomeYield = true},
-    Way{.gap = kTouchingGap,
-        .margins = kTouchingGap,
-        .wholly = false,
-        .middles = false,
-        .whereSomeYield = true,
-        .tries = kTouchingTries,
-        .nearerMargin = kTouchingGap},
-    Way{.gap = kTouchingGap,
-        .margins = kTouchingGap,
-        .wholly = false,
-        .middles = false,
-        .whereSomeYield = true,
-        .pastTheNearest = true,
-        .margin = kTouchingGap},
-    Way{.gap = 0,
-        .margins = 0,
-        .wholly = false,
-        .middles = false,
-        .whereSomeYield = true,
-        .pastTheNearest = true,
-        .margin = kTouchingGap},
-};
-
-// The most lenient of all: flush against what lies about it and over what yields, with only the buttons pointed at, if
-// any, kept nearer home. One that finds no place so is taken to find none by any way.
-constexpr Way kAnyWay{.gap = 0,
-                      .margins = 0,
-                      .wholly = false,
-                      .middles = false,
-                      .pointedAt = true,
-                      .pastTheNearest = true,
-                      .margin = kTouchingGap};
-
 // What a floater may meet. Every place that it may be tried at keeps each button within reach, so an entry that it
 // could meet from none of them, or an anchor at least twice as far from its own as a button can come, never counts.
 struct Surroundings {
@@ -318,15 +308,7 @@ struct Surroundings {
     Bounds For(const FloaterRequest& request, const FloaterRules& rules, const ClearList& list, const Way& way) const {
         const std::span<const Vec2> nearer =
             way.pointedAt && !request.pointedAt.empty() ? request.pointedAt : request.buttons;
-        Bounds bounds{request, rules.gap * way.gap, list.field(), entries,    anchors, nearer,
-                      reaches, farthestShift,       way.wholly,   way.middles};
-        bounds.tries = way.tries;
-        bounds.pastTheNearest = way.pastTheNearest;
-        bounds.margin = rules.gap * way.margin;
-        if (way.nearerMargin) bounds.nearerMargin = rules.gap * *way.nearerMargin;
-        bounds.keptOfMargins = way.margins;
-        bounds.candidates = candidates;
-        return bounds;
+        return {request, way, rules.gap, list.field(), entries, anchors, nearer, reaches, farthestShift, candidates};
     }
 };
 
@@ -342,17 +324,18 @@ public:
 
     std::optional<Vec2> Run() {
         Consider(_bounds.request.wanted.ShiftInto(_bounds.field));
-        if (const std::optional<Vec2> found = Explore(_bounds.tries)) return found;
-        for (const std::optional<float> margin : {std::optional(_bounds.margin), _bounds.nearerMargin}) {
+        if (const std::optional<Vec2> found = Explore(_bounds.way.tries)) return found;
+        for (const std::optional<float> margin : {std::optional(_bounds.margin()), _bounds.nearerMargin()}) {
             if (!margin) continue;
             const std::optional<Vec2> slid = SlidBack(*margin);
             if (slid && !_bounds.Noted(*slid)) return slid;
         }
         // In the last searches, slid back where it meets something, it may step on past that: down beside a rounding,
         // say, and so further toward its own side. What it meets there lies near, so it gives up sooner.
-        if (!_bounds.pastTheNearest || !SlidesBack()) return std::nullopt;
+        if (!_bounds.way.pastTheNearest || !SlidesBack()) return std::nullopt;
         _open.clear();
-        for (const Vec2& stray : _strays) _bounds.HomeMends(stray, _bounds.margin, [&](Vec2 mend) { Consider(mend); });
+        for (const Vec2& stray : _strays)
+            _bounds.HomeMends(stray, _bounds.margin(), [&](Vec2 mend) { Consider(mend); });
         _strays.clear();
         return Explore(kSlidTries);
     }
@@ -379,7 +362,7 @@ private:
             const auto step = [&](int axis, float all, float nearest) {
                 Vec2 by(0);
                 by[axis] = all;
-                if (Consider(shift + by) || !_bounds.pastTheNearest) return;
+                if (Consider(shift + by) || !_bounds.way.pastTheNearest) return;
                 by[axis] = nearest;
                 Consider(shift + by);
             };
