@@ -457,8 +457,8 @@ std::vector<std::size_t> order, first, inTheWay;
 std::vector<FloaterPlace> retried;
 // Of each floater, whether it finds no room even among what lay there before any floater, and whether that is known.
 std::vector<bool> hopeless, asked;
-std::vector<Vec2> candidates;
-ClearList tried, bare;
+std::vector<Vec2> candidates, moves;
+ClearList tried, bare, rest;
 
 // Each in the given order, as many as are shown joining the list; how many buttons are hidden for want of room. One
 // that is hopeless is not searched again.
@@ -489,7 +489,8 @@ constexpr int kMostRounds = 4;
 
 // Of the places where the one still without room could stand among what lay there before any floater, the nearest
 // whose few floaters in the way, with all else kept, each find room elsewhere; an earlier one then moves for a later.
-// Whether there was one.
+// Or else one in the way of where it is wanted moves first, and it finds room beside that one. Whether there was
+// either.
 bool MakeWay(std::size_t missing, std::span<const FloaterRequest> floaters, const FloaterRules& rules, float home,
              ClearKind kind, std::size_t before, ClearList& list, std::span<FloaterPlace> places) {
     bare = list;
@@ -525,6 +526,30 @@ bool MakeWay(std::size_t missing, std::span<const FloaterRequest> floaters, cons
         std::ranges::copy(retried, places.begin());
         std::swap(list, tried);
         return true;
+    }
+    // Or one in the way of where it is wanted moves first, to one of the places that it could take, flush against
+    // what lies about it if need be, and the one without room looks for room beside it there.
+    const Rect wanted = floaters[missing].wanted.Grown(rules.gap);
+    for (std::size_t mover = 0; mover < floaters.size(); ++mover) {
+        if (mover == missing || !places[mover].shown() || !rectOf(mover).Overlaps(wanted)) continue;
+        rest = bare;
+        for (std::size_t i = 0; i < floaters.size(); ++i) {
+            if (i != missing && i != mover && places[i].shown())
+                rest.Add({.rect = rectOf(i), .kind = kind, .owner = floaters[i].owner});
+        }
+        moves.clear();
+        PlaceOf(floaters[mover], rules, rest, home, &moves);
+        for (const Vec2& move : moves) {
+            tried = rest;
+            add(mover, floaters[mover].wanted.Moved(move));
+            const std::optional<Vec2> shift = PlaceOf(floaters[missing], rules, tried, home);
+            if (!shift) continue;
+            add(missing, floaters[missing].wanted.Moved(*shift));
+            places[mover].shift = move;
+            places[missing] = {.shift = *shift};
+            std::swap(list, tried);
+            return true;
+        }
     }
     return false;
 }

@@ -367,6 +367,51 @@ TEST(PlaceFloatersSearchTest, SlidBackOntoARoundingItStepsOnPastIt) {
     }
 }
 
+// A tower's repair in the top right corner of a narrow screen, wanted where the archery's two production buttons stand
+// against the pause and the stock. Put first, the repair leaves the archery's buttons no room; among what lay there
+// before either, it finds only the place where it is wanted. Only with the archery's buttons moved first, a few pixels
+// up and flush beside the pause's rounding, is there room for the repair below them, on the tower's side.
+TEST(PlaceFloatersSearchTest, OneInTheWayOfWhereItIsWantedMovesFirstToLeaveRoomBesideIt) {
+    const std::vector<Vec2> anchors{
+        {264.557f, 877.682f}, {128.814f, 898.964f}, {120.412f, 826.949f}, {326.28f, 718.753f},  {181.931f, 739.154f},
+        {428.339f, 893.712f}, {456.226f, 826.949f}, {459.654f, 732.42f},  {784.969f, 844.318f}, {561.515f, 784.505f},
+        {349.579f, 637.748f}, {29.9591f, 855.639f}, {420.924f, 963.787f}};
+    const std::vector<Vec2> buttons{
+        {326.28f, 738.753f}, {387.339f, 913.712f}, {469.339f, 913.712f}, {456.226f, 846.949f}, {349.579f, 638.748f}};
+    const std::vector<FloaterRequest> offers{
+        {.wanted = {287.28f, 703.803f, 78, 51.97f}, .anchor = anchors[3], .buttons = std::span(buttons).subspan(0, 1)},
+        {.wanted = {348.339f, 856.212f, 160, 94.5f},
+         .anchor = anchors[5],
+         .shift = {-37.7198f, -57.4359f},
+         .buttons = std::span(buttons).subspan(1, 2)},
+        {.wanted = {417.226f, 807.449f, 78, 62.5f}, .anchor = anchors[6], .buttons = std::span(buttons).subspan(3, 1)},
+        {.wanted = {325.579f, 598.248f, 60, 76.5f},
+         .anchor = anchors[10],
+         .buttons = std::span(buttons).subspan(4, 1)}};
+    ClearList list;
+    list.Reset({0, 0, 540, 960});
+    const std::vector<Entry> display{{.rect = {232, 904, 102, 36}, .radius = 18},
+                                     {.rect = {341, 904, 102, 36}, .radius = 18},
+                                     {.rect = {467, 889, 58, 58}, .radius = 17.4f, .kind = ClearKind::Control}};
+    for (const Entry& entry : display) list.Add(entry);
+    std::vector<FloaterPlace> places(offers.size());
+    PlaceFloaters(offers, {.gap = 5, .reach = 96, .anchors = anchors}, ClearKind::Floater, list, places);
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        ASSERT_EQ(places[i].outcome, Outcome::Shown) << "offer " << i;
+        const Rect at = offers[i].wanted.Moved(places[i].shift);
+        for (const Entry& entry : display) EXPECT_FALSE(entry.rect.RoundedOverlaps(at, entry.radius)) << "offer " << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(at.Overlaps(offers[j].wanted.Moved(places[j].shift))) << "offers " << j << " and " << i;
+        for (const Vec2& button : offers[i].buttons) {
+            const float own = glm::distance(button + places[i].shift, offers[i].anchor);
+            for (const Vec2& other : anchors) {
+                if (other == offers[i].anchor) continue;
+                EXPECT_LT(own, glm::distance(button + places[i].shift, other));
+            }
+        }
+    }
+}
+
 // The screen is 540 by 960, so a canvas unit is half a pixel, and the layout's gap of 10 units is 5 pixels.
 constexpr float kLaidOutGap = 5;
 
