@@ -66,9 +66,9 @@ struct FloaterRules {
 // edge of the lenient kinds, or nearer to what lies about it than the gap, and then over the lenient kinds wholly,
 // first kept apart from the rest and then nearer to it. Where there is none at all, the few earlier ones in the way of
 // its place move for it if they find room elsewhere, or one in the way of where it is wanted moves first to a place of
-// its own that leaves it room; else it is hidden. One that finds no place even flush and over the
-// lenient kinds among what lay in the list before any floater is hidden without a search among the others. Each one
-// shown joins the list as an entry of `kind`. `places` has one for each request.
+// its own that leaves it room; else it is hidden. One that finds no place even flush and over the lenient kinds among
+// what lay in the list before any floater is hidden without a search among the others. Each one shown joins the list as
+// an entry of `kind`. `places` has one for each request.
 void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
                    std::span<FloaterPlace> places);
 
