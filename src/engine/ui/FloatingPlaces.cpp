@@ -560,19 +560,8 @@ bool MakeWay(std::size_t missing, std::span<const FloaterRequest> floaters, cons
 // way hides fewest buttons is kept. For each still without room, the others in the way of its place may then move.
 void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
                    std::span<FloaterPlace> places) {
-    // Those that went ahead of the others when last placed go ahead again while they show, so that an order that left
-    // room for all stands from one frame to the next.
-    first.clear();
-    for (std::size_t i = 0; i < floaters.size(); ++i) {
-        if (floaters[i].last.ahead && floaters[i].last.shown()) first.push_back(i);
-    }
-    const auto goAhead = [](std::span<FloaterPlace> placed) {
-        for (const std::size_t i : first) placed[i].ahead = placed[i].shown();
-    };
-    order.assign(first.begin(), first.end());
-    for (std::size_t i = 0; i < floaters.size(); ++i) {
-        if (std::ranges::find(first, i) == first.end()) order.push_back(i);
-    }
+    order.resize(floaters.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     // A button wanted on its anchor may stray as far as one wanted furthest out.
     float home = rules.reach;
     for (const FloaterRequest& request : floaters) {
@@ -595,7 +584,6 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
             ask(i, list);
     }
     int fewest = PlaceInOrder(floaters, order, rules, home, kind, list, places);
-    goAhead(places);
     if (fewest > 0) {
         tried = list;
         tried.Truncate(before);
@@ -603,6 +591,7 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
             if (places[i].outcome == FloaterPlace::Outcome::NoRoom && !asked[i]) ask(i, tried);
         }
     }
+    first.clear();
     retried.assign(places.begin(), places.end());
     for (int round = 1; round < kMostRounds && fewest > 0; ++round) {
         const std::size_t known = first.size();
@@ -620,7 +609,6 @@ void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules&
         tried = list;
         tried.Truncate(before);
         const int hidden = PlaceInOrder(floaters, order, rules, home, kind, tried, retried);
-        goAhead(retried);
         if (hidden >= fewest) continue;
         fewest = hidden;
         std::ranges::copy(retried, places.begin());

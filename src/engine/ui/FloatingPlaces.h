@@ -14,8 +14,6 @@ struct FloaterPlace {
 
     Vec2 shift{0};
     Outcome outcome = Outcome::Shown;
-    // Whether it went ahead of the others, having found no room behind them.
-    bool ahead = false;
 
     bool shown() const { return outcome == Outcome::Shown; }
     bool operator==(const FloaterPlace&) const = default;
@@ -36,9 +34,8 @@ struct FloaterRequest {
     // least must, and the floater shows all the same, since what points at it tells whose it is.
     std::span<const Vec2> pointedAt;
     const SceneObject* owner = nullptr;
-    // As last placed: one that went ahead then goes ahead again; where it found no room, it is first asked whether it
-    // finds any at all among what lay there before any floater, and where it finds none it is hidden without a search
-    // among the others.
+    // As last placed: where it found no room, it is first asked whether it finds any at all among what lay there before
+    // any floater, and where it finds none it is hidden without a search among the others.
     FloaterPlace last;
 
     // Their buttons aside.
@@ -59,16 +56,16 @@ struct FloaterRules {
     std::span<const Vec2> anchors;
 };
 
-// Each floater in turn, those that went ahead when last placed first, takes the place where it is wanted if that is
-// free of the list and of those before it, keeping `gap` from them, or else stays where it is, or else takes the
-// nearest free place where each of its buttons is within reach and still nearer its own anchor than any other. Rounded
-// corners leave what lies beyond their rounding free. Where there is no such place clear of all, it may lie over the
-// edge of the lenient kinds, or nearer to what lies about it than the gap, and then over the lenient kinds wholly,
-// first kept apart from the rest and then nearer to it. Where there is none at all, the few earlier ones in the way of
-// its place move for it if they find room elsewhere, or one in the way of where it is wanted moves first to a place of
-// its own that leaves it room; else it is hidden. One that finds no place even flush and over the lenient kinds among
-// what lay in the list before any floater is hidden without a search among the others. Each one shown joins the list as
-// an entry of `kind`. `places` has one for each request.
+// Each floater in turn takes the place where it is wanted if that is free of the list and of those before it, keeping
+// `gap` from them, or else stays where it is, or else takes the nearest free place where each of its buttons is within
+// reach and still nearer its own anchor than any other. Rounded corners leave what lies beyond their rounding free.
+// Where there is no such place clear of all, it may lie over the edge of the lenient kinds, or nearer to what lies
+// about it than the gap, and then over the lenient kinds wholly, first kept apart from the rest and then nearer to it.
+// Where there is none at all, the few earlier ones in the way of its place move for it if they find room elsewhere, or
+// one in the way of where it is wanted moves first to a place of its own that leaves it room; else it is hidden. One
+// that finds no place even flush and over the lenient kinds among what lay in the list before any floater is hidden
+// without a search among the others. Each one shown joins the list as an entry of `kind`. `places` has one for each
+// request.
 void PlaceFloaters(std::span<const FloaterRequest> floaters, const FloaterRules& rules, ClearKind kind, ClearList& list,
                    std::span<FloaterPlace> places);
 

@@ -113,11 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {{}}},
         PlaceCase{"OneGivesWayToTheOneBefore", {FloaterAt(100, 100), FloaterAt(110, 95)}, {}, {{}, {{0, -19}}}},
-        // One that went ahead of the others, having found no room behind them, goes ahead again while it shows.
-        PlaceCase{"OneThatWentAheadGoesAheadAgain",
-                  {FloaterAt(100, 100), {.wanted = {90, 85, 40, 20}, .anchor = {110, 95}, .last = {.ahead = true}}},
-                  {},
-                  {{{0, 19}}, {}}},
         // Cornered: down lands on a second panel, and from there the way out is to the left.
         PlaceCase{"PastTwoPanels",
                   {FloaterAt(360, 280)},
