@@ -334,6 +334,20 @@ TEST(PlaceFloatersSearchTest, OneInTheWayMovesWhereThatLeavesRoomForBoth) {
     }
 }
 
+// The top right corner of a narrow screen, 540 by 960: two panels of the stock and the pause.
+std::vector<Entry> NarrowScreensCorner() {
+    return {{.rect = {232, 904, 102, 36}, .radius = 18},
+            {.rect = {341, 904, 102, 36}, .radius = 18},
+            {.rect = {467, 889, 58, 58}, .radius = 17.4f, .kind = ClearKind::Control}};
+}
+
+ClearList ListOf(const Rect& field, std::span<const Entry> entries) {
+    ClearList list;
+    list.Reset(field);
+    for (const Entry& entry : entries) list.Add(entry);
+    return list;
+}
+
 // An archery's two production buttons, wanted over the stock and the pause in the corner of a narrow screen. Stepped
 // down off the stock and aside off the pause, they would stand nearer the castle; slid back toward the archery they
 // meet the pause's rounding again. Only stepping down past the rounding from there, flush beside it, are they whole and
@@ -343,12 +357,8 @@ TEST(PlaceFloatersSearchTest, SlidBackOntoARoundingItStepsOnPastIt) {
     const std::vector<Vec2> anchors{
         {428.553f, 889.468f}, {264.194f, 873.325f}, {326.117f, 713.195f}, {456.555f, 822.225f}, {460.021f, 726.972f}};
     const FloaterRequest archery{.wanted = {348.553f, 851.968f, 160, 94.5f}, .anchor = anchors[0], .buttons = buttons};
-    ClearList list;
-    list.Reset({0, 0, 540, 960});
-    const std::vector<Entry> display{{.rect = {232, 904, 102, 36}, .radius = 18},
-                                     {.rect = {341, 904, 102, 36}, .radius = 18},
-                                     {.rect = {467, 889, 58, 58}, .radius = 17.4f, .kind = ClearKind::Control}};
-    for (const Entry& entry : display) list.Add(entry);
+    const std::vector<Entry> display = NarrowScreensCorner();
+    ClearList list = ListOf({0, 0, 540, 960}, display);
     std::vector<FloaterPlace> places(1);
     PlaceFloaters(std::span(&archery, 1), {.gap = 5, .reach = 96, .anchors = anchors}, ClearKind::Floater, list,
                   places);
@@ -383,12 +393,8 @@ TEST(PlaceFloatersSearchTest, OneInTheWayOfWhereItIsWantedMovesFirstToLeaveRoomB
         {.wanted = {325.579f, 598.248f, 60, 76.5f},
          .anchor = anchors[10],
          .buttons = std::span(buttons).subspan(4, 1)}};
-    ClearList list;
-    list.Reset({0, 0, 540, 960});
-    const std::vector<Entry> display{{.rect = {232, 904, 102, 36}, .radius = 18},
-                                     {.rect = {341, 904, 102, 36}, .radius = 18},
-                                     {.rect = {467, 889, 58, 58}, .radius = 17.4f, .kind = ClearKind::Control}};
-    for (const Entry& entry : display) list.Add(entry);
+    const std::vector<Entry> display = NarrowScreensCorner();
+    ClearList list = ListOf({0, 0, 540, 960}, display);
     std::vector<FloaterPlace> places(offers.size());
     PlaceFloaters(offers, {.gap = 5, .reach = 96, .anchors = anchors}, ClearKind::Floater, list, places);
     for (std::size_t i = 0; i < offers.size(); ++i) {
